@@ -1,0 +1,7 @@
+#include "content/Content.h"
+
+namespace grove::content {
+
+void RegisterAll() {}
+
+}  // namespace grove::content

@@ -1,0 +1,127 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+class Scene;
+class Behaviour;
+
+// A node of the scene: active flag, layer, components (the first is always its Transform) and,
+// through its Transform, children. Objects are owned by their scene; use Destroy to remove one.
+class GameObject final : public Object {
+public:
+    // A new object under `parent`, or a root of the scene being built (else the active scene).
+    static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr);
+    // The same with a transform of another kind (a canvas RectTransform).
+    template <class TransformT>
+    static GameObject* CreateWith(std::string name, Transform* parent = nullptr) {
+        return CreateWithTransform(std::move(name), std::make_unique<TransformT>(), parent);
+    }
+    static GameObject* CreateWithTransform(std::string name, std::unique_ptr<Transform> transform,
+                                           Transform* parent);
+
+    Transform* transform() const { return transform_; }
+    template <class T>
+    T* transformAs() const { return dynamic_cast<T*>(transform_); }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void SetActive(bool active);
+
+    int layer() const { return layer_; }
+    void SetLayer(int layer) { layer_ = layer & 31; }
+    void SetLayerRecursively(int layer);
+
+    Scene* scene() const;
+    bool isDestroying() const { return destroying_; }
+
+    template <class T, class... A>
+    T* AddComponent(A&&... args) {
+        static_assert(std::is_base_of_v<Component, T>);
+        auto c = std::make_unique<T>(std::forward<A>(args)...);
+        T* raw = c.get();
+        Attach(std::move(c));
+        return raw;
+    }
+    // Attaches a component made elsewhere (a clone).
+    Component* Attach(std::unique_ptr<Component> component);
+
+    template <class T>
+    T* GetComponent() const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        return out;
+    }
+    // Depth first, this object included.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy_) return nullptr;
+        if (auto* t = GetComponent<T>()) return t;
+        for (Transform* child : transform_->children())
+            if (auto* t = child->gameObject()->GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        CollectInChildren<T>(out, includeInactive);
+        return out;
+    }
+    template <class T>
+    T* GetComponentInParent() const {
+        for (const GameObject* g = this; g; g = g->transform_->parent() ? g->transform_->parent()->gameObject() : nullptr)
+            if (auto* t = g->GetComponent<T>()) return t;
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    // Removes a component at once (the deferred form is Destroy).
+    void RemoveComponent(Component* component);
+
+    ~GameObject() override;
+
+private:
+    friend class Transform;
+    friend class World;
+    friend class SceneManager;
+    GameObject(std::string name, std::unique_ptr<Transform> transform);
+    template <class T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+        if (!includeInactive && !activeInHierarchy_) return;
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        for (Transform* child : transform_->children())
+            child->gameObject()->CollectInChildren<T>(out, includeInactive);
+    }
+    void UpdateActiveInHierarchy();
+    void OnParentChanged(Transform* oldParent);
+
+    std::vector<std::unique_ptr<Component>> components_;
+    Transform* transform_ = nullptr;
+    Scene* rootScene_ = nullptr;  // set while this object is a root
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    bool destroying_ = false;
+    int layer_ = 0;
+};
+
+template <class T>
+T* Component::GetComponent() const {
+    return gameObject_ ? gameObject_->GetComponent<T>() : nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeindex>
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+// A prefab: a function that fills a fresh root object. Instantiating runs it inside a build
+// scope, so Awake sees the finished hierarchy.
+struct Prefab {
+    std::string name;
+    std::function<void(GameObject& root)> build;
+    // Makes the root's transform; empty gives a plain Transform (canvas prefabs use a rect).
+    std::function<std::unique_ptr<Transform>()> makeTransform;
+};
+
+// Resources by path: whatever content registers (prefabs, meshes, atlases, clips...) and text
+// files below the assets folder.
+class Resources {
+public:
+    template <class T>
+    static void Register(const std::string& path, std::shared_ptr<T> resource) {
+        Store()[{path, std::type_index(typeid(T))}] = std::static_pointer_cast<void>(std::move(resource));
+    }
+    static void RegisterPrefab(const std::string& path, std::function<void(GameObject&)> build,
+                               std::function<std::unique_ptr<Transform>()> makeTransform = {});
+
+    template <class T>
+    static std::shared_ptr<T> Load(const std::string& path) {
+        auto it = Store().find({path, std::type_index(typeid(T))});
+        if (it == Store().end()) return nullptr;
+        return std::static_pointer_cast<T>(it->second);
+    }
+    static std::shared_ptr<Prefab> LoadPrefab(const std::string& path) { return Load<Prefab>(path); }
+    static bool Exists(const std::string& path);
+
+    // The folder that text resources are read from.
+    static void SetAssetsRoot(const std::string& dir);
+    static const std::string& assetsRoot();
+    // A registered text, else the file at assetsRoot/path (".txt" and ".json" tried when the path
+    // has no extension). Paths that leave the folder are refused.
+    static std::optional<std::string> LoadText(const std::string& path);
+    static void RegisterText(const std::string& path, std::string text);
+
+    static void Clear();
+
+private:
+    using Key = std::pair<std::string, std::type_index>;
+    static std::map<Key, std::shared_ptr<void>>& Store();
+};
+
+// A copy of a prefab, or a clone of a live object with references remapped, under `parent`.
+GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr);
+GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr, bool worldPositionStays = false);
+
+inline void Destroy(Object* obj, float delay = 0);
+void DestroyImmediate(Object* obj);
+void DontDestroyOnLoad(GameObject* go);
+
+}  // namespace engine
+
+#include "engine/core/World.h"
+inline void engine::Destroy(Object* obj, float delay) { World::Destroy(obj, delay); }
