@@ -1,0 +1,72 @@
+#include "engine/loop/FrameLoop.h"
+
+#include <algorithm>
+
+#include "engine/core/World.h"
+#include "engine/loop/Coroutines.h"
+#include "engine/loop/Time.h"
+#include "engine/scene/SceneManager.h"
+
+namespace engine {
+namespace {
+bool g_focus = true;
+int g_lastFixedSteps = 0;
+// At most this many fixed steps per frame, so a stall cannot snowball.
+constexpr int kMaxFixedSteps = 20;
+}  // namespace
+
+FrameLoop::Hooks& FrameLoop::hooks() {
+    static Hooks h;
+    return h;
+}
+
+void FrameLoop::SetFocus(bool focus) {
+    if (focus == g_focus) return;
+    g_focus = focus;
+    World::BroadcastFocus(focus);
+}
+
+bool FrameLoop::hasFocus() { return g_focus; }
+int FrameLoop::lastFixedSteps() { return g_lastFixedSteps; }
+
+void FrameLoop::Step(float unscaledDt) {
+    TimeState& t = Time::state();
+    Hooks& h = hooks();
+    unscaledDt = std::max(0.0f, unscaledDt);
+    t.frameCount++;
+    t.unscaledDeltaTime = unscaledDt;
+    t.unscaledTime += unscaledDt;
+    t.realtime += unscaledDt;
+    float scaled = std::min(unscaledDt, Time::maximumDeltaTime) * t.timeScale;
+    t.deltaTime = scaled;
+    t.time += scaled;
+
+    g_lastFixedSteps = 0;
+    if (t.timeScale > 0) {
+        t.fixedAccumulator += scaled;
+        const double step = t.fixedDeltaTime;
+        while (t.fixedAccumulator >= step - 1e-7 && g_lastFixedSteps < kMaxFixedSteps) {
+            t.fixedAccumulator -= step;
+            t.fixedTime += step;
+            t.inFixedStep = true;
+            World::RunFixedUpdate();
+            if (h.physicsStep) h.physicsStep(t.fixedDeltaTime);
+            t.inFixedStep = false;
+            ++g_lastFixedSteps;
+        }
+        if (g_lastFixedSteps == kMaxFixedSteps) t.fixedAccumulator = 0;
+    }
+
+    World::RunStarts();
+    World::RunUpdate();
+    World::RunInvokes();
+    Coroutines::Step();
+    if (h.tweenStep) h.tweenStep();
+    World::RunLateUpdate();
+    if (h.audioStep) h.audioStep();
+    if (h.render) h.render();
+    World::RunDestroys();
+    SceneManager::ProcessPending();
+}
+
+}  // namespace engine

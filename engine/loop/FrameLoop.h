@@ -1,0 +1,28 @@
+#pragma once
+#include <functional>
+
+namespace engine {
+
+// One frame of the engine, in the fixed order: focus/input (the driver, before Step), fixed
+// steps (FixedUpdate, then physics), Start, Update, invokes, coroutines, tweens, LateUpdate,
+// render, deferred destroys, scene changes.
+class FrameLoop {
+public:
+    struct Hooks {
+        std::function<void(float fixedDt)> physicsStep;
+        std::function<void()> tweenStep;
+        std::function<void()> audioStep;
+        std::function<void()> render;
+    };
+    static Hooks& hooks();
+
+    // Advances the clocks by one frame of `unscaledDt` seconds and runs every phase.
+    static void Step(float unscaledDt);
+    // Focus changes reach every live behaviour's OnApplicationFocus.
+    static void SetFocus(bool hasFocus);
+    static bool hasFocus();
+    // How many fixed steps the last frame ran.
+    static int lastFixedSteps();
+};
+
+}  // namespace engine

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include "EngineFixture.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/World.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneManager.h"
+
+namespace {
+
+using grove::testing::EngineFixture;
+using namespace engine;
+
+struct Recorder : Behaviour {
+    ENGINE_CLONEABLE(Recorder)
+    std::vector<std::string>* calls = nullptr;
+    void Awake() override { calls->push_back("Awake"); }
+    void OnEnable() override { calls->push_back("OnEnable"); }
+    void Start() override { calls->push_back("Start"); }
+    void Update() override { calls->push_back("Update"); }
+    void OnDisable() override { calls->push_back("OnDisable"); }
+    void OnDestroy() override { calls->push_back("OnDestroy"); }
+};
+
+class ObjectTest : public EngineFixture {
+protected:
+    // Outlives the objects: teardown destroys them after the test body.
+    std::vector<std::string> calls;
+};
+
+TEST_F(ObjectTest, RefReadsNullAfterDestroy) {
+    GameObject* go = GameObject::Create("a");
+    Ref<GameObject> ref(go);
+    Ref<Transform> tref(go->transform());
+    ASSERT_TRUE(ref);
+    World::DestroyImmediate(go);
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(tref);
+    // A new object in the freed slot must not revive the old handle.
+    GameObject* other = GameObject::Create("b");
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(Ref<GameObject>(other).get(), other);
+}
+
+TEST_F(ObjectTest, DestroyIsDeferredToTheEndOfTheFrame) {
+    GameObject* go = GameObject::Create("a");
+    {
+        World::BuildScope scope;
+        go->AddComponent<Recorder>()->calls = &calls;
+    }
+    Ref<GameObject> ref(go);
+    Destroy(go);
+    EXPECT_TRUE(ref) << "Destroy must not remove the object before the frame ends";
+    StepFrames(1);
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(calls, (std::vector<std::string>{"Awake", "OnEnable", "Start", "Update", "OnDisable", "OnDestroy"}));
+}
+
+TEST_F(ObjectTest, LifecycleOrderAndInactiveObjectsWaitForAwake) {
+    GameObject* go = GameObject::Create("a");
+    go->SetActive(false);
+    {
+        World::BuildScope scope;
+        auto* r = go->AddComponent<Recorder>();
+        r->calls = &calls;
+    }
+    StepFrames(1);
+    EXPECT_TRUE(calls.empty());
+    go->SetActive(true);
+    StepFrames(2);
+    go->SetActive(false);
+    EXPECT_EQ(calls, (std::vector<std::string>{"Awake", "OnEnable", "Start", "Update", "Update", "OnDisable"}));
+}
+
+TEST_F(ObjectTest, ChildSearchPrefersDirectChildren) {
+    GameObject* root = GameObject::Create("root");
+    GameObject* a = GameObject::Create("a", root->transform());
+    GameObject* deep = GameObject::Create("target", a->transform());
+    GameObject* direct = GameObject::Create("target", root->transform());
+    EXPECT_EQ(SceneManager::FindInChildren(root, "target"), direct);
+    EXPECT_EQ(SceneManager::Find("root/a/target"), deep);
+    EXPECT_EQ(SceneManager::Find("root/missing"), nullptr);
+}
+
+struct Linker : Behaviour {
+    ENGINE_CLONEABLE(Linker)
+    Ref<GameObject> inside;
+    Ref<GameObject> outside;
+    void RemapRefs(const CloneMap& map) override {
+        map.Remap(inside);
+        map.Remap(outside);
+    }
+};
+
+TEST_F(ObjectTest, CloneRemapsReferencesInsideTheSubtreeOnly) {
+    GameObject* external = GameObject::Create("external");
+    GameObject* root = GameObject::Create("root");
+    GameObject* child = GameObject::Create("child", root->transform());
+    child->transform()->SetLocalPosition({1, 2, 3});
+    auto* l = root->AddComponent<Linker>();
+    l->inside = child;
+    l->outside = external;
+
+    GameObject* copy = Instantiate(root);
+    auto* cl = copy->GetComponent<Linker>();
+    ASSERT_NE(cl, nullptr);
+    ASSERT_EQ(copy->transform()->childCount(), 1);
+    EXPECT_EQ(cl->inside.get(), copy->transform()->GetChild(0)->gameObject());
+    EXPECT_EQ(cl->outside.get(), external);
+    EXPECT_EQ(copy->transform()->GetChild(0)->localPosition(), glm::vec3(1, 2, 3));
+}
+
+TEST_F(ObjectTest, PrefabAwakeSeesTheFinishedHierarchy) {
+    struct NeedsChild : Behaviour {
+        ENGINE_CLONEABLE(NeedsChild)
+        bool sawChild = false;
+        void Awake() override { sawChild = transform()->Find("part") != nullptr; }
+    };
+    Prefab prefab{"thing", [](GameObject& root) {
+                      root.AddComponent<NeedsChild>();
+                      GameObject::Create("part", root.transform());
+                  }, {}};
+    GameObject* go = Instantiate(prefab);
+    EXPECT_TRUE(go->GetComponent<NeedsChild>()->sawChild);
+    EXPECT_EQ(go->name(), "thing");
+}
+
+TEST_F(ObjectTest, ThrowingUpdateIsLoggedAndOthersRun) {
+    struct Thrower : Behaviour {
+        ENGINE_CLONEABLE(Thrower)
+        void Update() override { throw std::runtime_error("boom"); }
+    };
+    struct Counter : Behaviour {
+        ENGINE_CLONEABLE(Counter)
+        int n = 0;
+        void Update() override { ++n; }
+    };
+    GameObject::Create("t")->AddComponent<Thrower>();
+    auto* c = GameObject::Create("c")->AddComponent<Counter>();
+    StepFrames(3);
+    EXPECT_EQ(c->n, 3);
+    EXPECT_EQ(log.Count("boom"), 3);
+}
+
+}  // namespace
