@@ -22,7 +22,7 @@ public:
             RegisterReset();
             instance_ = engine::SceneManager::FindObjectOfType<T>();
             if (!instance_ && engine::SceneManager::FindObjectsOfType<T>(true).size() <= 1) {
-                auto* go = engine::GameObject::Create("(singleton) " + engine::ShortTypeName<T>());
+                engine::GameObject* go = engine::GameObject::Create("(singleton) " + engine::ShortTypeName<T>());
                 instance_ = go->AddComponent<T>();
                 engine::SceneManager::DontDestroyOnLoad(go);
             }
