@@ -5,7 +5,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
-#include "engine/platform/Paths.h"
+#include "engine/storage/DataFolder.h"
 
 namespace grove {
 namespace {
@@ -24,7 +24,8 @@ void DesktopAnalytics::SetFile(const std::string& path) { Override() = path; }
 
 std::string DesktopAnalytics::file() {
     if (Override()) return *Override();
-    return engine::Paths::dataDir() + "/analytics.jsonl";
+    if (!engine::DataFolder::IsSet()) return "";
+    return engine::DataFolder::File("analytics.jsonl").string();
 }
 
 void DesktopAnalytics::Write(const std::string& service, const std::string& eventName,
@@ -34,10 +35,13 @@ void DesktopAnalytics::Write(const std::string& service, const std::string& even
     line["service"] = service;
     line["event"] = eventName;
     if (!parameters.is_null()) line["parameters"] = parameters;
-    std::ofstream out(file(), std::ios::app);
+    std::string path = file();
+    // No data folder (a unit test): the event goes nowhere.
+    if (path.empty()) return;
+    std::ofstream out(path, std::ios::app);
     if (!out) {
-        // Analytics must never stop the game; say it once per failure.
-        engine::Log::Warning("Analytics: cannot append to " + file());
+        // Analytics must never stop the game.
+        engine::Log::Warning("Analytics: cannot append to " + path);
         return;
     }
     out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';

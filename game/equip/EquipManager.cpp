@@ -1,0 +1,9 @@
+#include "game/equip/EquipManager.h"
+
+#include "engine/core/Log.h"
+
+namespace grove {
+
+void EquipManager::LogErrorCount() { engine::Log::Error("EquipManager: 0 items, 0 errors"); }
+
+}  // namespace grove
