@@ -1,1 +1,106 @@
-int main() { return 0; }
+// Grove: command line, then the window or the headless driver.
+#include <CLI/CLI.hpp>
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "content/Content.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/PlayerPrefs.h"
+
+namespace {
+
+struct Options {
+    bool headless = false;
+    double seconds = -1;
+    long long frames = -1;
+    double speed = 0;
+    std::string startTime;
+    std::string dataDir;
+    std::string screenshot;
+    long long seed = -1;
+    std::string language;
+    bool autoplay = false;
+    bool fakeAds = false;
+    bool debugKeys = false;
+    std::string logFile;
+    int width = 540;
+    int height = 960;
+};
+
+std::string AssetsDir() {
+    if (const char* env = std::getenv("GROVE_ASSETS_DIR"); env && *env) return env;
+    return GROVE_ASSETS_DIR;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    CLI::App cli{"Grove: walk over a growing map, shake ripe trees, fill orders."};
+    cli.add_flag("--headless", o.headless, "No window and no sound, on virtual time");
+    auto* secondsOpt = cli.add_option("--seconds", o.seconds, "End after this many seconds of the run's own time");
+    cli.add_option("--frames", o.frames, "End after this many frames")->excludes(secondsOpt);
+    cli.add_option("--speed", o.speed, "Headless: run at most this many times real time (default: as fast as possible)")
+        ->check(CLI::PositiveNumber);
+    cli.add_option("--start-time", o.startTime, "Headless: wall clock at start, \"yyyy-MM-dd HH:mm:ss\" (default: now)");
+    cli.add_option("--data-dir", o.dataDir, "Folder of the saved game (default: $XDG_DATA_HOME/grove)");
+    cli.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame");
+    cli.add_option("--seed", o.seed, "Seed of the random source");
+    cli.add_option("--language", o.language, "Language of the texts: english or chinese (default: from the locale)");
+    cli.add_flag("--autoplay", o.autoplay, "A bot plays through the real pointer path");
+    cli.add_flag("--fake-ads", o.fakeAds, "Rewarded videos are available and grant their reward at once");
+    cli.add_flag("--debug-keys", o.debugKeys, "Keyboard debugging hooks (some hand out rewards)");
+    cli.add_option("--log", o.logFile, "Append the log to this file");
+    cli.add_option("--width", o.width, "Window width in pixels")->check(CLI::Range(64, 8192));
+    cli.add_option("--height", o.height, "Window height in pixels")->check(CLI::Range(64, 8192));
+    CLI11_PARSE(cli, argc, argv);
+
+    if (!o.logFile.empty() && !engine::Log::OpenFile(o.logFile))
+        std::fprintf(stderr, "Cannot open the log file %s\n", o.logFile.c_str());
+
+    grove::content::GameSetup setup;
+    setup.headless = o.headless;
+    setup.dataDir = o.dataDir.empty() ? engine::DataFolder::Default().string() : o.dataDir;
+    setup.assetsDir = AssetsDir();
+    setup.language = o.language;
+    setup.seed = o.seed;
+    setup.startTime = o.startTime;
+    setup.fakeAds = o.fakeAds;
+    setup.debugKeys = o.debugKeys;
+    setup.autoplay = o.autoplay;
+    std::string error;
+    if (!grove::content::StartGame(setup, error)) {
+        engine::Log::Error(error);
+        return 2;
+    }
+
+    engine::RunOptions run;
+    run.headless = o.headless;
+    run.seconds = o.seconds;
+    run.frames = o.frames;
+    run.speed = o.speed;
+    run.width = o.width;
+    run.height = o.height;
+    run.screenshot = o.screenshot;
+    grove::content::WireRun(run);
+    engine::RunResult result = engine::Platform::Run(run);
+    if (!result.error.empty()) engine::Log::Error(result.error);
+
+    nlohmann::ordered_json summary = grove::content::Summary(result);
+    std::printf("%s\n", summary.dump().c_str());
+    std::fflush(stdout);
+    grove::content::StopGame();
+    bool screenshotFailed = !o.screenshot.empty() && !result.screenshotSaved;
+    return result.error.empty() && !screenshotFailed ? 0 : 1;
+}

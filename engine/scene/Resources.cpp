@@ -106,6 +106,13 @@ std::optional<std::string> Resources::LoadText(const std::string& path) {
     return std::nullopt;
 }
 
+engine::Event<>& Resources::onUnloadUnused() {
+    static engine::Event<> e;
+    return e;
+}
+
+void Resources::UnloadUnusedAssets() { onUnloadUnused().Invoke(); }
+
 void Resources::Clear() {
     Store().clear();
     Texts().clear();

@@ -6,6 +6,7 @@
 #include <string>
 #include <typeindex>
 
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {
@@ -46,6 +47,10 @@ public:
     // has no extension). Paths that leave the folder are refused.
     static std::optional<std::string> LoadText(const std::string& path);
     static void RegisterText(const std::string& path, std::string text);
+
+    // Caches (rendered texts, textures) drop what nothing uses any more; they subscribe here.
+    static void UnloadUnusedAssets();
+    static engine::Event<>& onUnloadUnused();
 
     static void Clear();
 
