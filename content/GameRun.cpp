@@ -1,0 +1,66 @@
+#include "content/GameRun.h"
+
+#include <SDL.h>
+
+#include <chrono>
+
+#include "content/Content.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/input/Input.h"
+#include "engine/loop/Time.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "game/services/OrbUtils.h"
+
+namespace grove::content {
+
+bool StartGame(const GameSetup& setup, std::string& error) {
+    engine::DataFolder::Set(setup.dataDir);
+    if (!engine::PlayerPrefs::Open(setup.dataDir)) engine::Log::Error("The saved game could not be opened; playing without saving");
+    engine::Resources::SetAssetsRoot(setup.assetsDir);
+    auto seed = setup.seed >= 0 ? static_cast<uint32_t>(setup.seed)
+                                : static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    engine::Random::Seed(seed);
+    if (setup.headless) {
+        engine::Clock::time_point start = engine::Clock::Now();
+        if (!setup.startTime.empty() && !engine::Clock::Parse(setup.startTime, start)) {
+            error = "--start-time must read \"yyyy-MM-dd HH:mm:ss\", got \"" + setup.startTime + "\"";
+            return false;
+        }
+        engine::Clock::Set(start);
+    }
+    engine::Input::SetDebugKeys(setup.debugKeys);
+    OrbUtils::SetLanguage(setup.language);
+    if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        error = std::string("SDL: ") + SDL_GetError();
+        return false;
+    }
+    RegisterAll();
+    engine::SceneManager::LoadScene("Application");
+    engine::SceneManager::ProcessPending();
+    return true;
+}
+
+void WireRun(engine::RunOptions&) {}
+
+nlohmann::ordered_json Summary(const engine::RunResult& result) {
+    nlohmann::ordered_json s;
+    engine::Scene* active = engine::SceneManager::GetActiveScene();
+    s["scene"] = active ? active->name() : "";
+    s["frames"] = result.frames;
+    s["game_seconds"] = engine::Time::timeAsDouble();
+    s["wall_seconds"] = result.wallSeconds;
+    return s;
+}
+
+void StopGame() {
+    engine::SceneManager::Reset();
+    engine::PlayerPrefs::Close();
+    SDL_Quit();
+}
+
+}  // namespace grove::content

@@ -1,0 +1,30 @@
+#pragma once
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/platform/Platform.h"
+
+namespace grove::content {
+
+// What the command line decides about a run.
+struct GameSetup {
+    bool headless = false;
+    std::string dataDir;
+    std::string assetsDir;
+    std::string language;
+    long long seed = -1;
+    std::string startTime;  // "yyyy-MM-dd HH:mm:ss", headless only
+    bool fakeAds = false;
+    bool debugKeys = false;
+    bool autoplay = false;
+};
+
+// Opens the save, sets the clocks, registers the content and loads the start scene.
+bool StartGame(const GameSetup& setup, std::string& error);
+// Connects the drawing, the input and the bot to the driver's run.
+void WireRun(engine::RunOptions& run);
+// The one-line summary printed at exit.
+nlohmann::ordered_json Summary(const engine::RunResult& result);
+void StopGame();
+
+}  // namespace grove::content
