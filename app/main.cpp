@@ -4,19 +4,12 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <nlohmann/json.hpp>
 
-#include "content/Content.h"
-#include "engine/core/Clock.h"
+#include "content/GameRun.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
-#include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
-#include "engine/scene/Resources.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/storage/DataFolder.h"
-#include "engine/storage/PlayerPrefs.h"
 
 namespace {
 
