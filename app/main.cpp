@@ -9,6 +9,7 @@
 #include "content/GameRun.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/storage/DataFolder.h"
 
 namespace {
@@ -29,6 +30,7 @@ struct Options {
     std::string logFile;
     int width = 540;
     int height = 960;
+    std::string untilScene;
 };
 
 std::string AssetsDir() {
@@ -55,6 +57,7 @@ int main(int argc, char** argv) {
     cli.add_flag("--fake-ads", o.fakeAds, "Rewarded videos are available and grant their reward at once");
     cli.add_flag("--debug-keys", o.debugKeys, "Keyboard debugging hooks (some hand out rewards)");
     cli.add_option("--log", o.logFile, "Append the log to this file");
+    cli.add_option("--until-scene", o.untilScene, "End at the first frame in which this scene is active (benchmarks)");
     cli.add_option("--width", o.width, "Window width in pixels")->check(CLI::Range(64, 8192));
     cli.add_option("--height", o.height, "Window height in pixels")->check(CLI::Range(64, 8192));
     CLI11_PARSE(cli, argc, argv);
@@ -87,6 +90,12 @@ int main(int argc, char** argv) {
     run.height = o.height;
     run.screenshot = o.screenshot;
     grove::content::WireRun(run);
+    if (!o.untilScene.empty()) {
+        run.shouldQuit = [name = o.untilScene] {
+            engine::Scene* active = engine::SceneManager::GetActiveScene();
+            return active && active->name() == name;
+        };
+    }
     engine::RunResult result = engine::Platform::Run(run);
     if (!result.error.empty()) engine::Log::Error(result.error);
 
