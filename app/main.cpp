@@ -1,6 +1,6 @@
 // Grove: command line, then the window or the headless driver.
-#include <CLI/CLI.hpp>
 #include <SDL.h>
+#include <CLI/CLI.hpp>
 
 #include <cstdio>
 #include <cstdlib>
@@ -44,20 +44,25 @@ int main(int argc, char** argv) {
     Options o;
     CLI::App cli{"Grove: walk over a growing map, shake ripe trees, fill orders."};
     cli.add_flag("--headless", o.headless, "No window and no sound, on virtual time");
-    auto* secondsOpt = cli.add_option("--seconds", o.seconds, "End after this many seconds of the run's own time");
+    auto* secondsOpt =
+        cli.add_option("--seconds", o.seconds, "End after this many seconds of the run's own time");
     cli.add_option("--frames", o.frames, "End after this many frames")->excludes(secondsOpt);
-    cli.add_option("--speed", o.speed, "Headless: run at most this many times real time (default: as fast as possible)")
+    cli.add_option("--speed", o.speed,
+                   "Headless: run at most this many times real time (default: as fast as possible)")
         ->check(CLI::PositiveNumber);
-    cli.add_option("--start-time", o.startTime, "Headless: wall clock at start, \"yyyy-MM-dd HH:mm:ss\" (default: now)");
+    cli.add_option("--start-time", o.startTime,
+                   "Headless: wall clock at start, \"yyyy-MM-dd HH:mm:ss\" (default: now)");
     cli.add_option("--data-dir", o.dataDir, "Folder of the saved game (default: $XDG_DATA_HOME/grove)");
     cli.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame");
     cli.add_option("--seed", o.seed, "Seed of the random source");
-    cli.add_option("--language", o.language, "Language of the texts: english or chinese (default: from the locale)");
+    cli.add_option("--language", o.language,
+                   "Language of the texts: english or chinese (default: from the locale)");
     cli.add_flag("--autoplay", o.autoplay, "A bot plays through the real pointer path");
     cli.add_flag("--fake-ads", o.fakeAds, "Rewarded videos are available and grant their reward at once");
     cli.add_flag("--debug-keys", o.debugKeys, "Keyboard debugging hooks (some hand out rewards)");
     cli.add_option("--log", o.logFile, "Append the log to this file");
-    cli.add_option("--until-scene", o.untilScene, "End at the first frame in which this scene is active (benchmarks)");
+    cli.add_option("--until-scene", o.untilScene,
+                   "End at the first frame in which this scene is active (benchmarks)");
     cli.add_option("--width", o.width, "Window width in pixels")->check(CLI::Range(64, 8192));
     cli.add_option("--height", o.height, "Window height in pixels")->check(CLI::Range(64, 8192));
     CLI11_PARSE(cli, argc, argv);

@@ -20,10 +20,12 @@ namespace grove::content {
 
 bool StartGame(const GameSetup& setup, std::string& error) {
     engine::DataFolder::Set(setup.dataDir);
-    if (!engine::PlayerPrefs::Open(setup.dataDir)) engine::Log::Error("The saved game could not be opened; playing without saving");
+    if (!engine::PlayerPrefs::Open(setup.dataDir))
+        engine::Log::Error("The saved game could not be opened; playing without saving");
     engine::Resources::SetAssetsRoot(setup.assetsDir);
-    auto seed = setup.seed >= 0 ? static_cast<uint32_t>(setup.seed)
-                                : static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    auto seed = setup.seed >= 0
+                    ? static_cast<uint32_t>(setup.seed)
+                    : static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     engine::Random::Seed(seed);
     if (setup.headless) {
         engine::Clock::time_point start = engine::Clock::Now();

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-Behaviour::~Behaviour() { World::OnBehaviourDestroyed(this); }
+Behaviour::~Behaviour() {
+    World::OnBehaviourDestroyed(this);
+}
 
 void Behaviour::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -20,8 +22,14 @@ void Behaviour::InvokeRepeating(const std::string& name, std::function<void()> f
     World::AddInvoke(this, name, std::move(fn), delay, rate);
 }
 
-void Behaviour::CancelInvoke(const std::string& name) { World::CancelInvokes(this, &name); }
-void Behaviour::CancelInvoke() { World::CancelInvokes(this, nullptr); }
-bool Behaviour::IsInvoking(const std::string& name) const { return World::HasInvoke(this, name); }
+void Behaviour::CancelInvoke(const std::string& name) {
+    World::CancelInvokes(this, &name);
+}
+void Behaviour::CancelInvoke() {
+    World::CancelInvokes(this, nullptr);
+}
+bool Behaviour::IsInvoking(const std::string& name) const {
+    return World::HasInvoke(this, name);
+}
 
 }  // namespace engine

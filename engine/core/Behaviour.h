@@ -14,7 +14,7 @@ class Collider;
 // prefab or scene that made it is complete); OnEnable/OnDisable follow the active-and-enabled
 // state; Start runs before the first Update.
 class Behaviour : public Component {
-public:
+  public:
     Behaviour() = default;
     ~Behaviour() override;
 
@@ -46,7 +46,7 @@ public:
 
     Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_) {}
 
-private:
+  private:
     friend class World;
     bool enabled_ = true;
     bool awoken_ = false;

@@ -34,15 +34,19 @@ void Clock::Advance(std::chrono::duration<double> d) {
     s.virtualNow += std::chrono::duration_cast<std::chrono::system_clock::duration>(d);
 }
 
-void Clock::UseReal() { State().isVirtual = false; }
-bool Clock::IsVirtual() { return State().isVirtual; }
+void Clock::UseReal() {
+    State().isVirtual = false;
+}
+bool Clock::IsVirtual() {
+    return State().isVirtual;
+}
 
 Clock::LocalTime Clock::ToLocal(time_point t) {
     std::time_t tt = std::chrono::system_clock::to_time_t(t);
     std::tm tm{};
     localtime_r(&tt, &tm);
-    return LocalTime{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec,
-                     tm.tm_wday, tm.tm_yday};
+    return LocalTime{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour,
+                     tm.tm_min,         tm.tm_sec,     tm.tm_wday, tm.tm_yday};
 }
 
 Clock::time_point Clock::FromLocal(int year, int month, int day, int hour, int minute, int second) {

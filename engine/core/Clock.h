@@ -8,7 +8,7 @@ namespace engine {
 // The local wall clock. Real by default; headless runs and tests set it and advance it by hand so
 // that dates are deterministic.
 class Clock {
-public:
+  public:
     using time_point = std::chrono::system_clock::time_point;
 
     static time_point Now();

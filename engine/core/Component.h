@@ -10,13 +10,13 @@ class Transform;
 
 // Every component is cloneable so that live objects can be instantiated; this gives a class its
 // copy-based Clone.
-#define ENGINE_CLONEABLE(Type)                                                            \
-    std::unique_ptr<::engine::Component> Clone() const override {                         \
-        return std::make_unique<Type>(*this);                                             \
+#define ENGINE_CLONEABLE(Type)                                    \
+    std::unique_ptr<::engine::Component> Clone() const override { \
+        return std::make_unique<Type>(*this);                     \
     }
 
 class Component : public Object {
-public:
+  public:
     Component() = default;
     ~Component() override = default;
 
@@ -34,7 +34,7 @@ public:
     // Copies are how clones start; the copy is not attached to any object.
     Component(const Component& other) : Object(other) {}
 
-private:
+  private:
     friend class GameObject;
     GameObject* gameObject_ = nullptr;
 };

@@ -30,7 +30,7 @@ struct ListenerKey {
 // (including themselves) while it runs; removal takes the last occurrence, as the game expects.
 template <class R, class... Args>
 class BasicEvent {
-public:
+  public:
     using Fn = std::function<R(Args...)>;
 
     // A lambda or any callable: identified by the returned key.
@@ -103,7 +103,7 @@ public:
     explicit operator bool() const { return !listeners_.empty(); }
     void Clear() { listeners_.clear(); }
 
-private:
+  private:
     struct Listener {
         ListenerKey key;
         Fn fn;

@@ -24,7 +24,8 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     return CreateWithTransform(std::move(name), std::make_unique<Transform>(), parent);
 }
 
-GameObject* GameObject::CreateWithTransform(std::string name, std::unique_ptr<Transform> transform, Transform* parent) {
+GameObject* GameObject::CreateWithTransform(std::string name, std::unique_ptr<Transform> transform,
+                                            Transform* parent) {
     auto* go = new GameObject(std::move(name), std::move(transform));
     if (parent) {
         go->transform_->parent_ = parent;
@@ -103,7 +104,8 @@ void GameObject::UpdateActiveInHierarchy() {
         if (Behaviour* b = r.get(); b && b->gameObject() == this) World::Refresh(b);
     std::vector<Ref<Transform>> children(transform_->children().begin(), transform_->children().end());
     for (auto& c : children)
-        if (Transform* t = c.get(); t && t->parent() == transform_) t->gameObject()->UpdateActiveInHierarchy();
+        if (Transform* t = c.get(); t && t->parent() == transform_)
+            t->gameObject()->UpdateActiveInHierarchy();
 }
 
 void GameObject::OnParentChanged(Transform* oldParent) {

@@ -16,7 +16,7 @@ class Behaviour;
 // A node of the scene: active flag, layer, components (the first is always its Transform) and,
 // through its Transform, children. Objects are owned by their scene; use Destroy to remove one.
 class GameObject final : public Object {
-public:
+  public:
     // A new object under `parent`, or a root of the scene being built (else the active scene).
     static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr);
     // The same with a transform of another kind (a canvas RectTransform).
@@ -29,7 +29,9 @@ public:
 
     Transform* transform() const { return transform_; }
     template <class T>
-    T* transformAs() const { return dynamic_cast<T*>(transform_); }
+    T* transformAs() const {
+        return dynamic_cast<T*>(transform_);
+    }
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
@@ -83,7 +85,8 @@ public:
     }
     template <class T>
     T* GetComponentInParent() const {
-        for (const GameObject* g = this; g; g = g->transform_->parent() ? g->transform_->parent()->gameObject() : nullptr)
+        for (const GameObject* g = this; g;
+             g = g->transform_->parent() ? g->transform_->parent()->gameObject() : nullptr)
             if (auto* t = g->GetComponent<T>()) return t;
         return nullptr;
     }
@@ -94,7 +97,7 @@ public:
 
     ~GameObject() override;
 
-private:
+  private:
     friend class Transform;
     friend class World;
     friend class SceneManager;

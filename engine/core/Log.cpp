@@ -22,18 +22,27 @@ LogState& State() {
 
 const char* Prefix(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "[info] ";
-        case LogLevel::Warning: return "[warning] ";
-        case LogLevel::Error: return "[error] ";
+        case LogLevel::Info:
+            return "[info] ";
+        case LogLevel::Warning:
+            return "[warning] ";
+        case LogLevel::Error:
+            return "[error] ";
     }
     return "";
 }
 
 }  // namespace
 
-void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
-void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
-void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
+void Log::Info(std::string_view text) {
+    Write(LogLevel::Info, text);
+}
+void Log::Warning(std::string_view text) {
+    Write(LogLevel::Warning, text);
+}
+void Log::Error(std::string_view text) {
+    Write(LogLevel::Error, text);
+}
 
 void Log::Write(LogLevel level, std::string_view text) {
     LogState& s = State();
@@ -62,8 +71,12 @@ int Log::AddSink(Sink sink) {
     return id;
 }
 
-void Log::RemoveSink(int id) { State().sinks.erase(id); }
-void Log::SetStderr(bool enabled) { State().toStderr = enabled; }
+void Log::RemoveSink(int id) {
+    State().sinks.erase(id);
+}
+void Log::SetStderr(bool enabled) {
+    State().toStderr = enabled;
+}
 
 bool Log::OpenFile(const std::string& path) {
     LogState& s = State();
@@ -72,15 +85,21 @@ bool Log::OpenFile(const std::string& path) {
     return s.file.is_open();
 }
 
-void Log::CloseFile() { State().file.close(); }
+void Log::CloseFile() {
+    State().file.close();
+}
 
 LogCapture::LogCapture() {
     id_ = Log::AddSink([this](const LogEntry& e) { entries_.push_back(e); });
 }
 
-LogCapture::~LogCapture() { Log::RemoveSink(id_); }
+LogCapture::~LogCapture() {
+    Log::RemoveSink(id_);
+}
 
-bool LogCapture::Contains(std::string_view fragment) const { return IndexOf(fragment) >= 0; }
+bool LogCapture::Contains(std::string_view fragment) const {
+    return IndexOf(fragment) >= 0;
+}
 
 bool LogCapture::Contains(LogLevel level, std::string_view fragment) const {
     for (const auto& e : entries_)

@@ -16,7 +16,7 @@ struct LogEntry {
 // The engine log. Every line goes to all sinks: stderr (on by default), an optional file and any
 // capture sinks that tests install.
 class Log {
-public:
+  public:
     using Sink = std::function<void(const LogEntry&)>;
 
     static void Info(std::string_view text);
@@ -33,7 +33,7 @@ public:
 
 // Collects every log line while it lives; tests read it.
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -47,7 +47,7 @@ public:
     int IndexOf(std::string_view fragment) const;
     void Clear() { entries_.clear(); }
 
-private:
+  private:
     int id_;
     std::vector<LogEntry> entries_;
 };

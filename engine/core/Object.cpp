@@ -23,9 +23,15 @@ ObjectTable& Table() {
 
 }  // namespace
 
-Object::Object() { Register(); }
-Object::Object(std::string name) : name_(std::move(name)) { Register(); }
-Object::Object(const Object& other) : name_(other.name_) { Register(); }
+Object::Object() {
+    Register();
+}
+Object::Object(std::string name) : name_(std::move(name)) {
+    Register();
+}
+Object::Object(const Object& other) : name_(other.name_) {
+    Register();
+}
 
 void Object::Register() {
     ObjectTable& t = Table();

@@ -8,7 +8,7 @@ namespace engine {
 // Base of every engine object. Each object holds a slot in the object table; destroying it bumps
 // the slot's generation, so every Ref to it reads null from then on.
 class Object {
-public:
+  public:
     Object();
     explicit Object(std::string name);
     virtual ~Object();
@@ -21,11 +21,11 @@ public:
     uint32_t slot() const { return slot_; }
     uint32_t generation() const { return generation_; }
 
-protected:
+  protected:
     // Copies give a new identity; only the name is carried over.
     Object(const Object& other);
 
-private:
+  private:
     void Register();
     std::string name_;
     int instanceId_ = 0;
@@ -41,7 +41,7 @@ Object* ResolveObject(uint32_t slot, uint32_t generation);
 // Weak handle that reads as null once its object is destroyed.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* obj) {
@@ -70,7 +70,7 @@ public:
     bool operator==(std::nullptr_t) const { return get() == nullptr; }
     bool operator==(const T* p) const { return get() == p; }
 
-private:
+  private:
     uint32_t slot_ = 0;
     uint32_t gen_ = 0;
 };
@@ -78,7 +78,7 @@ private:
 // Old-to-new mapping built while cloning a hierarchy; references into the cloned subtree are
 // pointed at the copies, references outside it are kept.
 class CloneMap {
-public:
+  public:
     void Add(const Object* from, Object* to) { map_[from] = to; }
     Object* Find(const Object* from) const {
         auto it = map_.find(from);
@@ -95,7 +95,7 @@ public:
             if (Object* n = Find(ptr)) ptr = static_cast<T*>(n);
     }
 
-private:
+  private:
     std::unordered_map<const Object*, Object*> map_;
 };
 

@@ -7,7 +7,9 @@ std::mt19937& Random::Generator() {
     return gen;
 }
 
-void Random::Seed(uint32_t seed) { Generator().seed(seed); }
+void Random::Seed(uint32_t seed) {
+    Generator().seed(seed);
+}
 
 int Random::Range(int min, int maxExclusive) {
     if (maxExclusive <= min) return min;
@@ -23,6 +25,8 @@ float Random::Range(float min, float max) {
     return min + (max - min) * t;
 }
 
-float Random::Value() { return Range(0.0f, 1.0f); }
+float Random::Value() {
+    return Range(0.0f, 1.0f);
+}
 
 }  // namespace engine

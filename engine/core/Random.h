@@ -6,7 +6,7 @@ namespace engine {
 
 // The one seedable uniform source of the engine.
 class Random {
-public:
+  public:
     static void Seed(uint32_t seed);
     // [min, max) for ints; max <= min gives min.
     static int Range(int min, int maxExclusive);

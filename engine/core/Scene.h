@@ -8,7 +8,7 @@ class GameObject;
 
 // A loaded scene: its name and its root objects (in order).
 class Scene {
-public:
+  public:
     Scene(std::string name, int handle) : name_(std::move(name)), handle_(handle) {}
     const std::string& name() const { return name_; }
     int handle() const { return handle_; }
@@ -16,7 +16,7 @@ public:
     const std::vector<GameObject*>& roots() const { return roots_; }
     int rootCount() const { return static_cast<int>(roots_.size()); }
 
-private:
+  private:
     friend class GameObject;
     friend class SceneManager;
     std::string name_;

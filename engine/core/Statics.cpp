@@ -14,7 +14,9 @@ std::vector<std::function<void()>>& Resets() {
 }
 }  // namespace
 
-void Statics::OnReset(std::function<void()> reset) { Resets().push_back(std::move(reset)); }
+void Statics::OnReset(std::function<void()> reset) {
+    Resets().push_back(std::move(reset));
+}
 
 void Statics::ResetAll() {
     for (auto& r : Resets()) r();
@@ -22,7 +24,8 @@ void Statics::ResetAll() {
 
 std::string ShortTypeName(const std::type_info& type) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> d(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> d(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                             std::free);
     std::string name = status == 0 && d ? d.get() : type.name();
     // Drop template arguments' namespaces too: keep the text after the last "::" outside <>.
     int depth = 0;

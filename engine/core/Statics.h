@@ -8,7 +8,7 @@ namespace engine {
 // Process-wide state (singleton caches, static stores) registers how to forget itself, so that
 // a test can start from a clean process state and a restart can be simulated in one process.
 class Statics {
-public:
+  public:
     static void OnReset(std::function<void()> reset);
     static void ResetAll();
 };

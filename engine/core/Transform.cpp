@@ -15,7 +15,9 @@ Transform::Transform(const Transform& other)
       localRotation_(other.localRotation_),
       localScale_(other.localScale_) {}
 
-Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
+Transform* Component::transform() const {
+    return gameObject_ ? gameObject_->transform() : nullptr;
+}
 
 glm::quat Transform::FromEuler(const glm::vec3& d) {
     glm::vec3 r = glm::radians(d);
@@ -45,8 +47,12 @@ glm::vec3 Transform::ToEuler(const glm::quat& q) {
     return deg;
 }
 
-glm::vec3 Transform::localEulerAngles() const { return ToEuler(localRotation_); }
-void Transform::SetLocalEulerAngles(const glm::vec3& d) { localRotation_ = FromEuler(d); }
+glm::vec3 Transform::localEulerAngles() const {
+    return ToEuler(localRotation_);
+}
+void Transform::SetLocalEulerAngles(const glm::vec3& d) {
+    localRotation_ = FromEuler(d);
+}
 
 glm::mat4 Transform::localMatrix() const {
     glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition_);
@@ -84,8 +90,12 @@ void Transform::SetRotation(const glm::quat& q) {
     localRotation_ = parent_ ? glm::inverse(parent_->rotation()) * q : q;
 }
 
-glm::vec3 Transform::eulerAngles() const { return ToEuler(rotation()); }
-void Transform::SetEulerAngles(const glm::vec3& d) { SetRotation(FromEuler(d)); }
+glm::vec3 Transform::eulerAngles() const {
+    return ToEuler(rotation());
+}
+void Transform::SetEulerAngles(const glm::vec3& d) {
+    SetRotation(FromEuler(d));
+}
 
 glm::vec3 Transform::lossyScale() const {
     glm::vec3 s = localScale_;

@@ -10,7 +10,7 @@ namespace engine {
 
 // Position, rotation and scale relative to the parent; y is up, z forward, angles in degrees.
 class Transform : public Component {
-public:
+  public:
     Transform() = default;
     ENGINE_CLONEABLE(Transform)
 
@@ -65,7 +65,7 @@ public:
 
     Transform(const Transform& other);
 
-private:
+  private:
     friend class GameObject;
     void DetachFromParent();
     glm::vec3 localPosition_{0.0f};

@@ -49,7 +49,8 @@ std::string TypeName(const Object* obj) {
     if (!obj) return "?";
     const char* mangled = typeid(*obj).name();
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> d(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> d(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                             std::free);
     std::string type = status == 0 && d ? d.get() : mangled;
     if (auto* c = dynamic_cast<const Component*>(obj); c && c->gameObject())
         return type + " on \"" + c->gameObject()->name() + "\"";
@@ -75,8 +76,9 @@ void CompactLive() {
 
 }  // namespace
 
-
-World::BuildScope::BuildScope() { ++W().buildDepth; }
+World::BuildScope::BuildScope() {
+    ++W().buildDepth;
+}
 
 World::BuildScope::~BuildScope() {
     auto& w = W();
@@ -87,7 +89,9 @@ World::BuildScope::~BuildScope() {
         if (Behaviour* b = r.get()) Refresh(b);
 }
 
-bool World::building() { return W().buildDepth > 0; }
+bool World::building() {
+    return W().buildDepth > 0;
+}
 
 void World::Guard(const char* what, const Object* obj, const std::function<void()>& fn) {
     try {
@@ -153,7 +157,6 @@ void World::CollectBehaviours(GameObject* go, std::vector<Ref<Behaviour>>& out) 
         if (auto* b = dynamic_cast<Behaviour*>(c.get())) out.emplace_back(b);
     for (Transform* child : go->transform()->children()) CollectBehaviours(child->gameObject(), out);
 }
-
 
 void World::DestroyImmediate(Object* obj) {
     if (!obj) return;
@@ -231,8 +234,9 @@ void World::RunDestroys() {
         if (Object* o = r.get()) DestroyImmediate(o);
     CompactLive();
     ReindexLive();
-    w.invokes.erase(std::remove_if(w.invokes.begin(), w.invokes.end(), [](const InvokeEntry& e) { return !e.alive; }),
-                    w.invokes.end());
+    w.invokes.erase(
+        std::remove_if(w.invokes.begin(), w.invokes.end(), [](const InvokeEntry& e) { return !e.alive; }),
+        w.invokes.end());
 }
 
 void World::ReindexLive() {
@@ -280,9 +284,15 @@ void World::RunPhase(const char* what, void (Behaviour::*hook)()) {
     }
 }
 
-void World::RunUpdate() { RunPhase("Update", &Behaviour::Update); }
-void World::RunFixedUpdate() { RunPhase("FixedUpdate", &Behaviour::FixedUpdate); }
-void World::RunLateUpdate() { RunPhase("LateUpdate", &Behaviour::LateUpdate); }
+void World::RunUpdate() {
+    RunPhase("Update", &Behaviour::Update);
+}
+void World::RunFixedUpdate() {
+    RunPhase("FixedUpdate", &Behaviour::FixedUpdate);
+}
+void World::RunLateUpdate() {
+    RunPhase("LateUpdate", &Behaviour::LateUpdate);
+}
 
 void World::BroadcastFocus(bool hasFocus) {
     auto& w = W();
@@ -310,8 +320,8 @@ size_t World::LiveCount() {
 
 void World::AddInvoke(Behaviour* owner, const std::string& name, std::function<void()> fn, float delay,
                       float rate) {
-    W().invokes.push_back(
-        {Ref<Behaviour>(owner), owner, name, std::move(fn), Time::timeAsDouble() + std::max(0.0f, delay), rate, true});
+    W().invokes.push_back({Ref<Behaviour>(owner), owner, name, std::move(fn),
+                           Time::timeAsDouble() + std::max(0.0f, delay), rate, true});
 }
 
 void World::CancelInvokes(const Behaviour* owner, const std::string* name) {

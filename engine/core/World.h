@@ -14,11 +14,11 @@ class GameObject;
 // Owns the lifecycle bookkeeping: which behaviours are live, which still need Start, deferred
 // destroys, delayed invokes. The frame loop drives it.
 class World {
-public:
+  public:
     // While a build scope is open (a prefab or scene being assembled) no Awake/OnEnable runs;
     // closing the outermost scope runs them for everything made inside it.
     class BuildScope {
-    public:
+      public:
         BuildScope();
         ~BuildScope();
         BuildScope(const BuildScope&) = delete;
@@ -59,7 +59,7 @@ public:
     // Drops all bookkeeping (the objects themselves are owned by scenes).
     static void Reset();
 
-private:
+  private:
     friend class Behaviour;
     friend class GameObject;
     static void Unregister(Behaviour* b);

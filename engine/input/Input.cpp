@@ -2,7 +2,9 @@
 
 namespace engine {
 
-bool Input::GetKeyDown(const std::string& key) { return s_.debugKeys && s_.keysDown.count(key) > 0; }
+bool Input::GetKeyDown(const std::string& key) {
+    return s_.debugKeys && s_.keysDown.count(key) > 0;
+}
 
 void Input::BeginFrame() {
     s_.down = false;
@@ -16,7 +18,9 @@ void Input::PointerDown(glm::vec2 position) {
     s_.held = true;
 }
 
-void Input::PointerMove(glm::vec2 position) { s_.position = position; }
+void Input::PointerMove(glm::vec2 position) {
+    s_.position = position;
+}
 
 void Input::PointerUp(glm::vec2 position) {
     s_.position = position;
@@ -24,7 +28,9 @@ void Input::PointerUp(glm::vec2 position) {
     s_.held = false;
 }
 
-void Input::KeyDown(const std::string& key) { s_.keysDown.insert(key); }
+void Input::KeyDown(const std::string& key) {
+    s_.keysDown.insert(key);
+}
 
 void Input::Reset() {
     bool debug = s_.debugKeys;

@@ -17,7 +17,7 @@ struct InputState {
 // plus keys for the debugging hooks. The platform driver feeds it once per frame; a bot or a
 // test feeds it the same way.
 class Input {
-public:
+  public:
     static bool GetMouseButtonDown() { return s_.down; }
     static bool GetMouseButton() { return s_.held; }
     static bool GetMouseButtonUp() { return s_.up; }
@@ -37,7 +37,7 @@ public:
     static void KeyDown(const std::string& key);
     static void Reset();
 
-private:
+  private:
     static inline InputState s_{};
 };
 

@@ -35,12 +35,14 @@ WaitUntil WaitFor(const AsyncOperation& op);
 // A routine that runs across frames. Start it with Behaviour::StartCoroutine (or
 // Coroutines::Start); it runs at once up to its first co_await.
 class [[nodiscard]] Coroutine {
-public:
+  public:
     struct promise_type {
         CoroutineWait wait;
         std::exception_ptr error;
 
-        Coroutine get_return_object() { return Coroutine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Coroutine get_return_object() {
+            return Coroutine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -73,7 +75,7 @@ public:
     Handle release() { return std::exchange(handle_, {}); }
     explicit operator bool() const { return static_cast<bool>(handle_); }
 
-private:
+  private:
     Handle handle_;
 };
 

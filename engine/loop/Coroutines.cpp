@@ -32,7 +32,6 @@ struct Scheduler {
     std::vector<Running> resuming;
 };
 
-
 Scheduler& S() {
     static Scheduler s;
     return s;
@@ -53,10 +52,14 @@ void Kill(Coroutine::Handle& h) {
 bool Ready(const CoroutineWait& w) {
     if (Time::frameCount() <= w.frame) return false;
     switch (w.kind) {
-        case CoroutineWait::Kind::Frame: return true;
-        case CoroutineWait::Kind::Scaled: return Time::timeAsDouble() >= w.until;
-        case CoroutineWait::Kind::Realtime: return Time::realtimeAsDouble() >= w.until;
-        case CoroutineWait::Kind::Until: return !w.predicate || w.predicate();
+        case CoroutineWait::Kind::Frame:
+            return true;
+        case CoroutineWait::Kind::Scaled:
+            return Time::timeAsDouble() >= w.until;
+        case CoroutineWait::Kind::Realtime:
+            return Time::realtimeAsDouble() >= w.until;
+        case CoroutineWait::Kind::Until:
+            return !w.predicate || w.predicate();
     }
     return true;
 }
@@ -188,8 +191,9 @@ void Coroutines::Step() {
             again.handle = {};
         }
     }
-    s.entries.erase(std::remove_if(s.entries.begin(), s.entries.end(), [](const Entry& e) { return !e.handle; }),
-                    s.entries.end());
+    s.entries.erase(
+        std::remove_if(s.entries.begin(), s.entries.end(), [](const Entry& e) { return !e.handle; }),
+        s.entries.end());
 }
 
 void Coroutines::Clear() {

@@ -11,7 +11,7 @@ using CoroutineId = uint64_t;
 
 // The scheduler of running routines; the frame loop steps it once per frame after Update.
 class Coroutines {
-public:
+  public:
     // Runs the routine up to its first wait. A routine with an owner stops when the owner is
     // destroyed or its object deactivated. Returns 0 when the routine finished at once.
     static CoroutineId Start(Coroutine routine, Behaviour* owner = nullptr);
@@ -22,7 +22,7 @@ public:
     static void Clear();
     static size_t Count();
 
-private:
+  private:
     friend struct Coroutine::promise_type;
     static CoroutineId StartChild(Coroutine child);
 };

@@ -26,8 +26,12 @@ void FrameLoop::SetFocus(bool focus) {
     World::BroadcastFocus(focus);
 }
 
-bool FrameLoop::hasFocus() { return g_focus; }
-int FrameLoop::lastFixedSteps() { return g_lastFixedSteps; }
+bool FrameLoop::hasFocus() {
+    return g_focus;
+}
+int FrameLoop::lastFixedSteps() {
+    return g_lastFixedSteps;
+}
 
 void FrameLoop::Step(float unscaledDt) {
     TimeState& t = Time::state();

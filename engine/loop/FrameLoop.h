@@ -7,7 +7,7 @@ namespace engine {
 // steps (FixedUpdate, then physics), Start, Update, invokes, coroutines, tweens, LateUpdate,
 // render, deferred destroys, scene changes.
 class FrameLoop {
-public:
+  public:
     struct Hooks {
         std::function<void(float fixedDt)> physicsStep;
         std::function<void()> tweenStep;

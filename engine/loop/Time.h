@@ -20,7 +20,7 @@ struct TimeState {
 // The clocks of the frame loop. Scaled game time stands still while timeScale is 0; inside a
 // fixed step deltaTime reads the fixed step.
 class Time {
-public:
+  public:
     static float time() { return static_cast<float>(s_.time); }
     static double timeAsDouble() { return s_.time; }
     static float deltaTime() { return s_.inFixedStep ? s_.fixedDeltaTime : s_.deltaTime; }
@@ -43,7 +43,7 @@ public:
     static TimeState& state() { return s_; }
     static void Reset() { s_ = TimeState{}; }
 
-private:
+  private:
     static inline TimeState s_{};
 };
 

@@ -32,7 +32,9 @@ void PumpEvents(SDL_Renderer* renderer) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT: g_quit = true; break;
+            case SDL_QUIT:
+                g_quit = true;
+                break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT)
                     Input::PointerDown({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
@@ -52,7 +54,8 @@ void PumpEvents(SDL_Renderer* renderer) {
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) FrameLoop::SetFocus(false);
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) FrameLoop::SetFocus(true);
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     (void)renderer;
@@ -80,8 +83,10 @@ RunResult RunHeadless(const RunOptions& o) {
     if (draw) {
         surface = SDL_CreateRGBSurfaceWithFormat(0, o.width, o.height, 32, SDL_PIXELFORMAT_ARGB8888);
         renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-        if (!renderer) Log::Error(std::string("Headless renderer failed: ") + SDL_GetError());
-        else if (o.onRenderer) o.onRenderer(renderer);
+        if (!renderer)
+            Log::Error(std::string("Headless renderer failed: ") + SDL_GetError());
+        else if (o.onRenderer)
+            o.onRenderer(renderer);
     }
     auto wallStart = std::chrono::steady_clock::now();
     while (!Done(o, r)) {
@@ -110,13 +115,14 @@ RunResult RunWindow(const RunOptions& o) {
         r.error = std::string("SDL video: ") + SDL_GetError();
         return r;
     }
-    SDL_Window* window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
-                                          o.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          o.width, o.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         r.error = std::string("SDL window: ") + SDL_GetError();
         return r;
     }
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
         r.error = std::string("SDL renderer: ") + SDL_GetError();
@@ -165,7 +171,11 @@ RunResult Platform::Run(const RunOptions& options) {
     return options.headless ? RunHeadless(options) : RunWindow(options);
 }
 
-void Platform::RequestQuit() { g_quit = true; }
-bool Platform::quitRequested() { return g_quit; }
+void Platform::RequestQuit() {
+    g_quit = true;
+}
+bool Platform::quitRequested() {
+    return g_quit;
+}
 
 }  // namespace engine

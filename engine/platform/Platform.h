@@ -39,7 +39,7 @@ struct RunResult {
 };
 
 class Platform {
-public:
+  public:
     static RunResult Run(const RunOptions& options);
     // Ends the run after the current frame (the window's close button does the same).
     static void RequestQuit();

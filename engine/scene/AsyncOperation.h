@@ -6,7 +6,7 @@ namespace engine {
 
 // Handle of work that finishes after the frame (scene loads).
 class AsyncOperation {
-public:
+  public:
     bool isDone() const { return state_->done; }
     bool failed() const { return state_->failed; }
     float progress() const { return state_->done ? 1.0f : 0.0f; }
@@ -25,7 +25,7 @@ public:
     AsyncOperation() : state_(std::make_shared<State>()) {}
     std::shared_ptr<State> state() const { return state_; }
 
-private:
+  private:
     std::shared_ptr<State> state_;
 };
 

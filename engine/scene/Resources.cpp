@@ -83,10 +83,16 @@ bool Resources::Exists(const std::string& path) {
     return Texts().count(path) > 0;
 }
 
-void Resources::SetAssetsRoot(const std::string& dir) { Root() = dir; }
-const std::string& Resources::assetsRoot() { return Root(); }
+void Resources::SetAssetsRoot(const std::string& dir) {
+    Root() = dir;
+}
+const std::string& Resources::assetsRoot() {
+    return Root();
+}
 
-void Resources::RegisterText(const std::string& path, std::string text) { Texts()[path] = std::move(text); }
+void Resources::RegisterText(const std::string& path, std::string text) {
+    Texts()[path] = std::move(text);
+}
 
 std::optional<std::string> Resources::LoadText(const std::string& path) {
     if (auto it = Texts().find(path); it != Texts().end()) return it->second;
@@ -111,7 +117,9 @@ engine::Event<>& Resources::onUnloadUnused() {
     return e;
 }
 
-void Resources::UnloadUnusedAssets() { onUnloadUnused().Invoke(); }
+void Resources::UnloadUnusedAssets() {
+    onUnloadUnused().Invoke();
+}
 
 void Resources::Clear() {
     Store().clear();
@@ -120,7 +128,8 @@ void Resources::Clear() {
 
 GameObject* Instantiate(const Prefab& prefab, Transform* parent) {
     World::BuildScope scope;
-    std::unique_ptr<Transform> t = prefab.makeTransform ? prefab.makeTransform() : std::make_unique<Transform>();
+    std::unique_ptr<Transform> t =
+        prefab.makeTransform ? prefab.makeTransform() : std::make_unique<Transform>();
     GameObject* root = GameObject::CreateWithTransform(prefab.name, std::move(t), parent);
     World::Guard("prefab builder", nullptr, [&] { prefab.build(*root); });
     return root;
@@ -143,7 +152,11 @@ GameObject* Instantiate(const GameObject* original, Transform* parent, bool worl
     return copy;
 }
 
-void DestroyImmediate(Object* obj) { World::DestroyImmediate(obj); }
-void DontDestroyOnLoad(GameObject* go) { SceneManager::DontDestroyOnLoad(go); }
+void DestroyImmediate(Object* obj) {
+    World::DestroyImmediate(obj);
+}
+void DontDestroyOnLoad(GameObject* go) {
+    SceneManager::DontDestroyOnLoad(go);
+}
 
 }  // namespace engine

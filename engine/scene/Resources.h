@@ -23,7 +23,7 @@ struct Prefab {
 // Resources by path: whatever content registers (prefabs, meshes, atlases, clips...) and text
 // files below the assets folder.
 class Resources {
-public:
+  public:
     template <class T>
     static void Register(const std::string& path, std::shared_ptr<T> resource) {
         Store()[{path, std::type_index(typeid(T))}] = std::static_pointer_cast<void>(std::move(resource));
@@ -54,14 +54,15 @@ public:
 
     static void Clear();
 
-private:
+  private:
     using Key = std::pair<std::string, std::type_index>;
     static std::map<Key, std::shared_ptr<void>>& Store();
 };
 
 // A copy of a prefab, or a clone of a live object with references remapped, under `parent`.
 GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr);
-GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr, bool worldPositionStays = false);
+GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr,
+                        bool worldPositionStays = false);
 
 inline void Destroy(Object* obj, float delay = 0);
 void DestroyImmediate(Object* obj);
@@ -70,4 +71,6 @@ void DontDestroyOnLoad(GameObject* go);
 }  // namespace engine
 
 #include "engine/core/World.h"
-inline void engine::Destroy(Object* obj, float delay) { World::Destroy(obj, delay); }
+inline void engine::Destroy(Object* obj, float delay) {
+    World::Destroy(obj, delay);
+}

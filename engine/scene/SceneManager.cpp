@@ -110,8 +110,12 @@ Scene* SceneForNewObjects() {
 }
 }  // namespace detail
 
-void SceneManager::Register(const std::string& name, Builder builder) { S().builders[name] = std::move(builder); }
-bool SceneManager::IsRegistered(const std::string& name) { return S().builders.count(name) > 0; }
+void SceneManager::Register(const std::string& name, Builder builder) {
+    S().builders[name] = std::move(builder);
+}
+bool SceneManager::IsRegistered(const std::string& name) {
+    return S().builders.count(name) > 0;
+}
 
 AsyncOperation SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
     AsyncOperation op;
@@ -125,7 +129,9 @@ AsyncOperation SceneManager::UnloadSceneAsync(const std::string& name) {
     return op;
 }
 
-bool SceneManager::HasPending() { return !S().pending.empty(); }
+bool SceneManager::HasPending() {
+    return !S().pending.empty();
+}
 
 void SceneManager::ProcessPending() {
     auto& s = S();
@@ -140,7 +146,9 @@ void SceneManager::ProcessPending() {
     }
 }
 
-Scene* SceneManager::GetActiveScene() { return S().active; }
+Scene* SceneManager::GetActiveScene() {
+    return S().active;
+}
 
 bool SceneManager::SetActiveScene(Scene* scene) {
     for (auto& sc : S().scenes) {
@@ -158,7 +166,9 @@ Scene* SceneManager::GetSceneByName(std::string_view name) {
     return nullptr;
 }
 
-int SceneManager::sceneCount() { return static_cast<int>(S().scenes.size()); }
+int SceneManager::sceneCount() {
+    return static_cast<int>(S().scenes.size());
+}
 
 Scene* SceneManager::GetSceneAt(int index) {
     auto& sc = S().scenes;

@@ -16,7 +16,7 @@ enum class LoadSceneMode { Single, Additive };
 // Scenes by name. A scene is built by a function (registered by content); loads happen at the
 // end of the frame, so nothing is torn down while behaviours run.
 class SceneManager {
-public:
+  public:
     using Builder = std::function<void(Scene&)>;
 
     static void Register(const std::string& name, Builder builder);

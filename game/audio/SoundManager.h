@@ -8,12 +8,12 @@ namespace grove {
 // Music and sound effects. The start-up asks for the background music; the players, clips and
 // switches arrive with the sound issue.
 class SoundManager : public Singleton<SoundManager> {
-public:
+  public:
     ENGINE_CLONEABLE(SoundManager)
     void PlayBackground(const std::string& key, float volume);
     const std::string& backgroundKey() const { return backgroundKey_; }
 
-private:
+  private:
     std::string backgroundKey_;
 };
 

@@ -7,11 +7,11 @@ namespace grove {
 // sub-objects; content calls DoLoad once a prefab is assembled, which is what an editor's
 // "fill references" command did before the game ran.
 class CommonInheritTool : public engine::Behaviour {
-public:
+  public:
     virtual void LoadState() {}
     void DoLoad() { LoadState(); }
 
-protected:
+  protected:
     CommonInheritTool() = default;
     CommonInheritTool(const CommonInheritTool&) = default;
 };

@@ -9,7 +9,7 @@ namespace grove {
 // The application object of the start scene: it brings up the service facade and, once the
 // facade is ready, hands over to the game scene through the loading scene.
 class GameApplication : public OrbApplicationImp {
-public:
+  public:
     ENGINE_CLONEABLE(GameApplication)
     GameApplication() = default;
     GameApplication(const GameApplication& other) = default;
@@ -21,7 +21,7 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-private:
+  private:
     engine::Coroutine DelayStartGame();
     static inline engine::Ref<GameApplication> _instance{};
 };

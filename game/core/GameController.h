@@ -11,7 +11,7 @@ class PlayerMove;
 // Runs the game scene: builds the character, the map and the main interface in a fixed order,
 // and turns the time the game spent in the background into trees.
 class GameController : public CommonInheritTool {
-public:
+  public:
     ENGINE_CLONEABLE(GameController)
 
     static inline GameController* Instance = nullptr;
@@ -31,7 +31,7 @@ public:
     void OnDestroy() override;
     void RemapRefs(const engine::CloneMap& map) override;
 
-private:
+  private:
     void InitPlayer();
     void InitGameUI();
 };

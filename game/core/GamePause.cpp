@@ -38,7 +38,11 @@ void GamePause::Remove(PauseReason reason) {
     if (s.reasons.empty()) engine::Time::SetTimeScale(s.resumeScale);
 }
 
-bool GamePause::IsPaused() { return !S().reasons.empty(); }
-bool GamePause::Has(PauseReason reason) { return S().reasons.count(reason) > 0; }
+bool GamePause::IsPaused() {
+    return !S().reasons.empty();
+}
+bool GamePause::Has(PauseReason reason) {
+    return S().reasons.count(reason) > 0;
+}
 
 }  // namespace grove

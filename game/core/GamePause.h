@@ -7,7 +7,7 @@ namespace grove {
 enum class PauseReason { Focus, Ad };
 
 class GamePause {
-public:
+  public:
     static void Add(PauseReason reason);
     static void Remove(PauseReason reason);
     static bool IsPaused();

@@ -4,7 +4,9 @@
 
 namespace grove {
 
-void LoadManager::LogMissing(const std::string& path) { engine::Log::Error("创建  <" + path + ">  物体失败"); }
+void LoadManager::LogMissing(const std::string& path) {
+    engine::Log::Error("创建  <" + path + ">  物体失败");
+}
 
 engine::GameObject* LoadManager::Load(const std::string& objName, PoolType type) {
     std::shared_ptr<engine::Prefab> prefab;

@@ -12,7 +12,7 @@ namespace grove {
 
 // A cache of loaded resources by object name; every load hands out a fresh copy.
 class LoadManager : public Singleton<LoadManager> {
-public:
+  public:
     ENGINE_CLONEABLE(LoadManager)
 
     // A new instance of the prefab `objName` (no parent), or null with the error logged.
@@ -39,10 +39,12 @@ public:
         return std::make_shared<T>(*std::static_pointer_cast<T>(cached));
     }
 
-    static std::string Prefix(PoolType type) { return type == PoolType::Entities_Material ? "Entities/Materials/" : ""; }
+    static std::string Prefix(PoolType type) {
+        return type == PoolType::Entities_Material ? "Entities/Materials/" : "";
+    }
     static void LogMissing(const std::string& path);
 
-private:
+  private:
     std::map<std::string, std::shared_ptr<engine::Prefab>> _prefabs;
     std::map<std::string, std::shared_ptr<void>> _resources;
 };

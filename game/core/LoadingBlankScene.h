@@ -6,7 +6,7 @@ namespace grove {
 // The empty scene passed through on every scene change so that the previous scene's memory is
 // released before the next one loads.
 class LoadingBlankScene : public CommonInheritTool {
-public:
+  public:
     ENGINE_CLONEABLE(LoadingBlankScene)
     void Start() override;
 };

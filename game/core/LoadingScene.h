@@ -9,7 +9,7 @@ namespace grove {
 // The overlay scene through which every scene change passes: cover, release memory in an empty
 // scene, load the target, uncover.
 class LoadingScene : public CommonInheritTool {
-public:
+  public:
     static inline bool Loading = false;
     static inline std::string NextScene = "";
 
@@ -22,7 +22,7 @@ public:
 
     static constexpr const char* kBlankScene = "LoadingBlankScene";
 
-protected:
+  protected:
     LoadingScene() = default;
     LoadingScene(const LoadingScene& other) = default;
     static void RegisterReset();

@@ -8,7 +8,8 @@
 
 namespace grove {
 
-engine::GameObject* PoolManager::CreatePool(const std::string& objName, PoolType type, engine::Transform* parent) {
+engine::GameObject* PoolManager::CreatePool(const std::string& objName, PoolType type,
+                                            engine::Transform* parent) {
     auto found = _poolDic.find(objName);
     if (found != _poolDic.end()) {
         auto& list = found->second;
@@ -47,9 +48,11 @@ void PoolManager::RecycleObj(engine::GameObject* obj, bool isNullParent) {
 }
 
 void PoolManager::TimingRecycleObj(float dtime, engine::GameObject* pool, bool isNullParent) {
-    _lis_AwaitRecycle.push_back({dtime, engine::Time::time(), isNullParent, engine::Ref<engine::GameObject>(pool)});
+    _lis_AwaitRecycle.push_back(
+        {dtime, engine::Time::time(), isNullParent, engine::Ref<engine::GameObject>(pool)});
     if (!IsInvoking("UpdateRecycleList"))
-        InvokeRepeating("UpdateRecycleList", [this] { UpdateRecycleList(); }, 0.0f, kSweepInterval);
+        InvokeRepeating(
+            "UpdateRecycleList", [this] { UpdateRecycleList(); }, 0.0f, kSweepInterval);
 }
 
 void PoolManager::UpdateRecycleList() {

@@ -14,7 +14,7 @@ namespace grove {
 // Reuses scene objects by name: recycled objects wait inactive and are handed out again
 // first-recycled-first; timed recycles are swept every 0.1 s of game time.
 class PoolManager : public Singleton<PoolManager> {
-public:
+  public:
     ENGINE_CLONEABLE(PoolManager)
 
     struct AwaitRecycle {
@@ -38,7 +38,7 @@ public:
 
     static constexpr float kSweepInterval = 0.1f;
 
-private:
+  private:
     std::map<std::string, std::shared_ptr<engine::Prefab>> _prefabs;
     std::vector<AwaitRecycle> _lis_AwaitRecycle;
     int _cancellation = 0;

@@ -19,15 +19,22 @@ enum class PoolType {
 // The folder prefix that the pool puts in front of an object name.
 inline std::string PoolPrefix(PoolType type) {
     switch (type) {
-        case PoolType::Effect: return "Effect/Prefabs/";
-        case PoolType::ObjPath: return "Entities/Prefabs/";
-        case PoolType::Weapon: return "Entities/Prefabs/Weapon/";
-        case PoolType::Map: return "Entities/Prefabs/Map/";
-        case PoolType::UI: return "UI/Prefabs/";
-        case PoolType::Finished: return "Entities/Model/Finished/";
+        case PoolType::Effect:
+            return "Effect/Prefabs/";
+        case PoolType::ObjPath:
+            return "Entities/Prefabs/";
+        case PoolType::Weapon:
+            return "Entities/Prefabs/Weapon/";
+        case PoolType::Map:
+            return "Entities/Prefabs/Map/";
+        case PoolType::UI:
+            return "UI/Prefabs/";
+        case PoolType::Finished:
+            return "Entities/Model/Finished/";
         case PoolType::None:
         case PoolType::Bullet:
-        case PoolType::Entities_Material: return "";
+        case PoolType::Entities_Material:
+            return "";
     }
     return "";
 }

@@ -14,7 +14,7 @@ namespace grove {
 // stays null for the rest of the run so nothing recreates a manager during shutdown.
 template <class T>
 class Singleton : public CommonInheritTool {
-public:
+  public:
     static T* Instance() {
         if (applicationIsQuitting_) return nullptr;
         std::lock_guard<std::mutex> guard(lock_);
@@ -22,7 +22,8 @@ public:
             RegisterReset();
             instance_ = engine::SceneManager::FindObjectOfType<T>();
             if (!instance_ && engine::SceneManager::FindObjectsOfType<T>(true).size() <= 1) {
-                engine::GameObject* go = engine::GameObject::Create("(singleton) " + engine::ShortTypeName<T>());
+                engine::GameObject* go =
+                    engine::GameObject::Create("(singleton) " + engine::ShortTypeName<T>());
                 instance_ = go->AddComponent<T>();
                 engine::SceneManager::DontDestroyOnLoad(go);
             }
@@ -38,11 +39,11 @@ public:
     // Subclasses that override OnDestroy call this first.
     void OnDestroy() override { DoDestroy(); }
 
-protected:
+  protected:
     Singleton() = default;
     Singleton(const Singleton& other) : CommonInheritTool(other) {}
 
-private:
+  private:
     static void RegisterReset() {
         static bool registered = false;
         if (registered) return;

@@ -4,6 +4,8 @@
 
 namespace grove {
 
-void EquipManager::LogErrorCount() { engine::Log::Error("EquipManager: 0 items, 0 errors"); }
+void EquipManager::LogErrorCount() {
+    engine::Log::Error("EquipManager: 0 items, 0 errors");
+}
 
 }  // namespace grove

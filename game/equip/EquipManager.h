@@ -6,7 +6,7 @@ namespace grove {
 // The equipment inventory. It exists from the start of the game scene; items arrive with the
 // equipment issue.
 class EquipManager : public Singleton<EquipManager> {
-public:
+  public:
     ENGINE_CLONEABLE(EquipManager)
     // Debug hook: logs the inventory's error count.
     void LogErrorCount();

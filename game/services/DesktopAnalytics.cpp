@@ -20,7 +20,9 @@ std::optional<std::string>& Override() {
 }
 }  // namespace
 
-void DesktopAnalytics::SetFile(const std::string& path) { Override() = path; }
+void DesktopAnalytics::SetFile(const std::string& path) {
+    Override() = path;
+}
 
 std::string DesktopAnalytics::file() {
     if (Override()) return *Override();

@@ -11,8 +11,9 @@ using AnalyticsParams = nlohmann::ordered_json;
 // The desktop stand-in for the device's analytics services: each event becomes one JSON line in
 // analytics.jsonl in the data folder, tagged with the service that would have received it.
 class DesktopAnalytics {
-public:
-    static void Write(const std::string& service, const std::string& eventName, const AnalyticsParams& parameters);
+  public:
+    static void Write(const std::string& service, const std::string& eventName,
+                      const AnalyticsParams& parameters);
     // Where the lines go (the data folder's analytics.jsonl unless set).
     static void SetFile(const std::string& path);
     static std::string file();

@@ -13,9 +13,18 @@ namespace grove {
 // The one place through which the game reaches the device's and the publisher's services. The
 // base holds the state and the platform-independent rules; an edition supplies the rest.
 class OrbApplication : public engine::Behaviour {
-public:
+  public:
     enum class TapticImpactType { Light = 0, Medium = 1, Heavy = 2 };
-    enum class Channel { ios_appstore = 0, android_googleplay = 1, oppo = 2, vivo = 3, m4399 = 4, orbhouse = 5, oppo_mini = 6, unknown = 7 };
+    enum class Channel {
+        ios_appstore = 0,
+        android_googleplay = 1,
+        oppo = 2,
+        vivo = 3,
+        m4399 = 4,
+        orbhouse = 5,
+        oppo_mini = 6,
+        unknown = 7
+    };
     enum class PrivacyType { Privacy = 1, Rules = 2, Feedback = 3 };
 
     static constexpr const char* kObjectName = "__orbapplication__";
@@ -76,12 +85,15 @@ public:
     virtual void HideGifAds() {}
     // Analytics
     void TarnAnalyticsCustom(const std::string& eventName, const AnalyticsParams& parameters);
-    void TarnAnalyticsCustom(const std::string& eventName, const std::string& key, const AnalyticsParams& value);
+    void TarnAnalyticsCustom(const std::string& eventName, const std::string& key,
+                             const AnalyticsParams& value);
     void TarnAnalyticsCustom(const std::string& eventName);
     virtual void AnalyticsCustom(const std::string& eventName, const AnalyticsParams& parameters) = 0;
-    virtual void AnalyticsCustom(const std::string& eventName, const std::string& key, const AnalyticsParams& value) = 0;
+    virtual void AnalyticsCustom(const std::string& eventName, const std::string& key,
+                                 const AnalyticsParams& value) = 0;
     virtual void AnalyticsCustom(const std::string& eventName) = 0;
-    virtual void AnalyticsCustomSingleParam(const std::string& eventName, const AnalyticsParams& parameter) = 0;
+    virtual void AnalyticsCustomSingleParam(const std::string& eventName,
+                                            const AnalyticsParams& parameter) = 0;
     // Third-party analytics: nothing in the base.
     virtual void UmengLevelStart(const std::string&) {}
     virtual void UmengLevelFail(const std::string&) {}
@@ -103,7 +115,8 @@ public:
                              std::function<void(std::string)> shareCallback = {}) = 0;
     virtual void FBShareImage(const std::string& hashTag, const std::string& imagePath,
                               std::function<void(std::string)> shareCallback = {}) = 0;
-    void FBShareImage(const std::string& hashTag, SDL_Surface* image, std::function<void(std::string)> shareCallback = {});
+    void FBShareImage(const std::string& hashTag, SDL_Surface* image,
+                      std::function<void(std::string)> shareCallback = {});
     // Local notifications
     void AddCommonLocalNotifications(const std::string& morrowMsg, const std::string& day357Msg,
                                      const std::string& day468Msg);
@@ -134,8 +147,10 @@ public:
     virtual Channel channel() = 0;
     virtual std::string udid() = 0;
     virtual int GetSystemVersion() { return -1; }
-    virtual std::string GetRemoteValueString(const std::string& key, const std::string& defaultValue = "default");
-    virtual void SendEmail(const std::string& subject, const std::string& recipients, const std::string& emailBody) = 0;
+    virtual std::string GetRemoteValueString(const std::string& key,
+                                             const std::string& defaultValue = "default");
+    virtual void SendEmail(const std::string& subject, const std::string& recipients,
+                           const std::string& emailBody) = 0;
     virtual void QuitApp() = 0;
     virtual void RateByUrl() = 0;
     virtual void RateInGame() = 0;
@@ -160,7 +175,7 @@ public:
     // The cached haptics switch: -1 unknown, 1 on, 0 off.
     static int tapticImapct;
 
-protected:
+  protected:
     OrbApplication();
     OrbApplication(const OrbApplication& other) = default;
     // Editions that wait for something before they are ready clear this before the base step.

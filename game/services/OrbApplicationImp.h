@@ -5,7 +5,7 @@ namespace grove {
 
 // The game's choice of edition; nothing of its own.
 class OrbApplicationImp : public OrbApplicationKestrelAndroidImp {
-protected:
+  protected:
     OrbApplicationImp() = default;
     OrbApplicationImp(const OrbApplicationImp& other) = default;
 };

@@ -7,7 +7,7 @@ namespace grove {
 // The edition the game runs. It waits for the publisher SDK (or a time-out) before the game may
 // leave the start scene, serves advertising locally and sends everything else to the bridge.
 class OrbApplicationKestrelAndroidImp : public OrbApplication {
-public:
+  public:
     // Real seconds after creation at which the start-up goes on without the SDK.
     static constexpr float kInitTimeout = 10.0f;
     static constexpr const char* kBannerTag = "banner";
@@ -33,7 +33,9 @@ public:
     void ShowStaticInterstitialAd() override;
     void ShowStaticInterstitialAdForTag(const std::string& tag, std::function<void()> completed) override;
     void ShowStaticInterstitialAdForTag(const std::string& tag) override;
-    bool IsStaticInterstitialAdAvailable() override { return IsStaticInterstitialAdAvailableForTag("StaticInterstitial"); }
+    bool IsStaticInterstitialAdAvailable() override {
+        return IsStaticInterstitialAdAvailableForTag("StaticInterstitial");
+    }
     bool IsStaticInterstitialAdAvailableForTag(const std::string& tag) override;
     void ShowIncentivizedAd(std::function<void(bool)> completed, float maxWaitingtimeForRewards) override;
     void ShowIncentivizedAd(std::function<void(bool)> completed) override;
@@ -48,7 +50,8 @@ public:
     void ClickNativeAd(const std::string& adId) override;
 
     void AnalyticsCustom(const std::string& eventName, const AnalyticsParams& parameters) override;
-    void AnalyticsCustom(const std::string& eventName, const std::string& key, const AnalyticsParams& value) override;
+    void AnalyticsCustom(const std::string& eventName, const std::string& key,
+                         const AnalyticsParams& value) override;
     void AnalyticsCustom(const std::string& eventName) override;
     void AnalyticsCustomSingleParam(const std::string& eventName, const AnalyticsParams& parameter) override;
     // The bridge's flat text of event parameters: key,value,key,value.
@@ -78,7 +81,8 @@ public:
     Channel channel() override;
     std::string udid() override;
     int GetSystemVersion() override;
-    void SendEmail(const std::string& subject, const std::string& recipients, const std::string& emailBody) override;
+    void SendEmail(const std::string& subject, const std::string& recipients,
+                   const std::string& emailBody) override;
     void QuitApp() override;
     void RateByUrl() override;
     void RateInGame() override;
@@ -87,11 +91,11 @@ public:
     // A channel name as the bridge reports it, ignoring case; unknown when it is none.
     static Channel ParseChannel(const std::string& text);
 
-protected:
+  protected:
     OrbApplicationKestrelAndroidImp() = default;
     OrbApplicationKestrelAndroidImp(const OrbApplicationKestrelAndroidImp& other) = default;
 
-private:
+  private:
     engine::Coroutine InitTimeout();
     static bool HalfChance();
     engine::ListenerKey readyListener_{};

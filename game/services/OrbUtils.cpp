@@ -17,14 +17,17 @@ std::string Lower(std::string s) {
 }
 }  // namespace
 
-engine::GameObject* OrbUtils::FindGameObjectByName(const engine::GameObject* parent, const std::string& name) {
+engine::GameObject* OrbUtils::FindGameObjectByName(const engine::GameObject* parent,
+                                                   const std::string& name) {
     if (!parent) return nullptr;
     for (engine::Transform* c : parent->transform()->children())
         if (c->gameObject()->name() == name) return c->gameObject();
     return nullptr;
 }
 
-void OrbUtils::SetLanguage(const std::string& language) { Override() = language; }
+void OrbUtils::SetLanguage(const std::string& language) {
+    Override() = language;
+}
 
 std::string OrbUtils::GetLanguage() {
     std::string lang = Lower(Override());

@@ -8,9 +8,10 @@ namespace grove {
 
 // Scene and input helpers used across the interface.
 class OrbUtils {
-public:
+  public:
     // The first direct child of `parent` named `name`.
-    static engine::GameObject* FindGameObjectByName(const engine::GameObject* parent, const std::string& name);
+    static engine::GameObject* FindGameObjectByName(const engine::GameObject* parent,
+                                                    const std::string& name);
     // Direct children first, then each child's subtree in order.
     static engine::GameObject* FindGameObjectByNameInAllChildren(const engine::GameObject* parent,
                                                                  const std::string& name) {

@@ -48,13 +48,25 @@ void PublisherSdk::Initialize() {
     if (!s.never) s.routine = engine::Coroutines::Start(ReportReady(s.delay));
 }
 
-bool PublisherSdk::initialized() { return S().initialized; }
-engine::Event<>& PublisherSdk::onReady() { return S().ready; }
-engine::Event<>& PublisherSdk::onLoaded() { return S().loaded; }
-void PublisherSdk::SetReadyDelay(float seconds) { S().delay = seconds; }
-void PublisherSdk::SetNeverReady(bool never) { S().never = never; }
+bool PublisherSdk::initialized() {
+    return S().initialized;
+}
+engine::Event<>& PublisherSdk::onReady() {
+    return S().ready;
+}
+engine::Event<>& PublisherSdk::onLoaded() {
+    return S().loaded;
+}
+void PublisherSdk::SetReadyDelay(float seconds) {
+    S().delay = seconds;
+}
+void PublisherSdk::SetNeverReady(bool never) {
+    S().never = never;
+}
 
-void PublisherSdk::LevelStarted(int level) { engine::Log::Info("PublisherSdk level started " + std::to_string(level)); }
+void PublisherSdk::LevelStarted(int level) {
+    engine::Log::Info("PublisherSdk level started " + std::to_string(level));
+}
 void PublisherSdk::LevelCompleted(long long level) {
     engine::Log::Info("PublisherSdk level completed " + std::to_string(level));
 }

@@ -6,7 +6,7 @@ namespace grove {
 // The desktop stand-in for the publisher SDK: after Initialize it reports ready (and loaded)
 // once a short real-time delay has passed, like a quick network start.
 class PublisherSdk {
-public:
+  public:
     static void Initialize();
     static bool initialized();
     static engine::Event<>& onReady();

@@ -25,7 +25,8 @@ const nlohmann::json& Doc() {
     auto& doc = Cache();
     if (!doc) {
         doc = nlohmann::json::object();
-        std::string path = engine::DataFolder::IsSet() ? engine::DataFolder::File("remote.json").string() : "";
+        std::string path =
+            engine::DataFolder::IsSet() ? engine::DataFolder::File("remote.json").string() : "";
         std::ifstream in(path);
         if (in) {
             nlohmann::json parsed = nlohmann::json::parse(in, nullptr, false);
@@ -40,7 +41,9 @@ const nlohmann::json& Doc() {
 
 }  // namespace
 
-void RemoteSettings::Reload() { Cache().reset(); }
+void RemoteSettings::Reload() {
+    Cache().reset();
+}
 
 bool RemoteSettings::GetBool(const std::string& key, bool defaultValue) {
     auto it = Doc().find(key);

@@ -11,7 +11,9 @@ void Trace(const std::string& method, const std::vector<std::string>& args) {
 }
 }  // namespace
 
-void UBridge::Call(const std::string& method, const std::vector<std::string>& args) { Trace(method, args); }
+void UBridge::Call(const std::string& method, const std::vector<std::string>& args) {
+    Trace(method, args);
+}
 
 bool UBridge::CallBool(const std::string& method, bool answer, const std::vector<std::string>& args) {
     Trace(method, args);

@@ -7,7 +7,7 @@ namespace grove {
 // The desktop stand-in for the Java bridge class "com.orbgame.UBridge": every static call is
 // logged with its arguments and answers with the given default, as if the method existed.
 class UBridge {
-public:
+  public:
     static constexpr const char* kClassName = "com.orbgame.UBridge";
 
     static void Call(const std::string& method, const std::vector<std::string>& args = {});

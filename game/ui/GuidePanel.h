@@ -6,7 +6,7 @@ namespace grove {
 // The tutorial pointer. Init registers it and hides it; the guide steps arrive with the
 // interface framework.
 class GuidePanel : public CommonInheritTool {
-public:
+  public:
     ENGINE_CLONEABLE(GuidePanel)
     static inline engine::Ref<GuidePanel> Instance{};
     void Init();

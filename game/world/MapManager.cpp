@@ -4,9 +4,13 @@
 
 namespace grove {
 
-void MapManager::InitMap(PlayerMove* player) { player_ = player; }
+void MapManager::InitMap(PlayerMove* player) {
+    player_ = player;
+}
 
 // Without trees yet the map is always full.
-bool MapManager::CreateTreeOffline() { return false; }
+bool MapManager::CreateTreeOffline() {
+    return false;
+}
 
 }  // namespace grove

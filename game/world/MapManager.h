@@ -9,7 +9,7 @@ class PlayerMove;
 // The map and its growth. Start-up and focus handling call it already; the map itself, its
 // trees and the growth routine arrive with the world.
 class MapManager : public CommonInheritTool {
-public:
+  public:
     ENGINE_CLONEABLE(MapManager)
 
     // Seconds between two trees.
@@ -19,7 +19,7 @@ public:
     // One tree grown while the game was away; false when the map is full.
     virtual bool CreateTreeOffline();
 
-protected:
+  protected:
     engine::Ref<PlayerMove> player_;
 };
 

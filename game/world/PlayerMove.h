@@ -5,7 +5,7 @@ namespace grove {
 
 // The character's movement. Walking, turning and the speed blend arrive with the world.
 class PlayerMove : public CommonInheritTool {
-public:
+  public:
     ENGINE_CLONEABLE(PlayerMove)
 };
 

@@ -31,9 +31,9 @@ void EngineFixture::SetUp() {
     engine::Random::Seed(1234);
     engine::Clock::Set(engine::Clock::FromLocal(2026, 3, 14, 10, 0, 0));
     auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dataDir = std::filesystem::temp_directory_path() /
-              ("grove-test-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" +
-               std::to_string(::getpid()));
+    dataDir =
+        std::filesystem::temp_directory_path() / ("grove-test-" + std::string(info->test_suite_name()) + "-" +
+                                                  info->name() + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dataDir);
     std::filesystem::create_directories(dataDir);
 }

@@ -13,7 +13,7 @@ namespace grove::testing {
 // clock, a temporary data folder and the captured log. Everything process-wide is reset before
 // and after the test.
 class EngineFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 

@@ -23,7 +23,7 @@ struct Recorder : Behaviour {
 };
 
 class ObjectTest : public EngineFixture {
-protected:
+  protected:
     // Outlives the objects: teardown destroys them after the test body.
     std::vector<std::string> calls;
 };
@@ -53,7 +53,8 @@ TEST_F(ObjectTest, DestroyIsDeferredToTheEndOfTheFrame) {
     EXPECT_TRUE(ref) << "Destroy must not remove the object before the frame ends";
     StepFrames(1);
     EXPECT_FALSE(ref);
-    EXPECT_EQ(calls, (std::vector<std::string>{"Awake", "OnEnable", "Start", "Update", "OnDisable", "OnDestroy"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"Awake", "OnEnable", "Start", "Update", "OnDisable", "OnDestroy"}));
 }
 
 TEST_F(ObjectTest, LifecycleOrderAndInactiveObjectsWaitForAwake) {
@@ -69,7 +70,8 @@ TEST_F(ObjectTest, LifecycleOrderAndInactiveObjectsWaitForAwake) {
     go->SetActive(true);
     StepFrames(2);
     go->SetActive(false);
-    EXPECT_EQ(calls, (std::vector<std::string>{"Awake", "OnEnable", "Start", "Update", "Update", "OnDisable"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"Awake", "OnEnable", "Start", "Update", "Update", "OnDisable"}));
 }
 
 TEST_F(ObjectTest, ChildSearchPrefersDirectChildren) {
@@ -116,10 +118,12 @@ TEST_F(ObjectTest, PrefabAwakeSeesTheFinishedHierarchy) {
         bool sawChild = false;
         void Awake() override { sawChild = transform()->Find("part") != nullptr; }
     };
-    Prefab prefab{"thing", [](GameObject& root) {
+    Prefab prefab{"thing",
+                  [](GameObject& root) {
                       root.AddComponent<NeedsChild>();
                       GameObject::Create("part", root.transform());
-                  }, {}};
+                  },
+                  {}};
     GameObject* go = Instantiate(prefab);
     EXPECT_TRUE(go->GetComponent<NeedsChild>()->sawChild);
     EXPECT_EQ(go->name(), "thing");

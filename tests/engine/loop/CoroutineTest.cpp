@@ -16,7 +16,7 @@ struct Host : Behaviour {
 };
 
 class CoroutineTest : public EngineFixture {
-protected:
+  protected:
     Host* host = nullptr;
     void SetUp() override {
         EngineFixture::SetUp();
@@ -153,8 +153,10 @@ TEST_F(CoroutineTest, FixedStepsFollowScaledTimeAndStopAtScaleZero) {
 
 TEST_F(CoroutineTest, InvokeAndInvokeRepeatingOnGameTime) {
     int once = 0, repeated = 0;
-    host->Invoke("once", [&] { ++once; }, 0.5f);
-    host->InvokeRepeating("rep", [&] { ++repeated; }, 0.0f, 0.25f);
+    host->Invoke(
+        "once", [&] { ++once; }, 0.5f);
+    host->InvokeRepeating(
+        "rep", [&] { ++repeated; }, 0.0f, 0.25f);
     AdvanceSeconds(1.01);
     EXPECT_EQ(once, 1);
     EXPECT_EQ(repeated, 5);  // at 0, 0.25, 0.5, 0.75, 1.0

@@ -11,7 +11,7 @@ using grove::testing::EngineFixture;
 using namespace engine;
 
 class SceneManagerTest : public EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         SceneManager::Register("A", [](Scene&) { GameObject::Create("inA"); });
