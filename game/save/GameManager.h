@@ -1,0 +1,38 @@
+#pragma once
+#include <string>
+
+namespace grove {
+
+// The game's global progress: the login of each run (counting calendar days and preparing a
+// fresh install on its first run) and the level and chapter counters.
+class GameManager {
+  public:
+    // Created on first use, which runs Init.
+    static GameManager& Inst();
+    // Logs in once per run; later calls do nothing.
+    void Init();
+    void Login();
+    void InitFirstLogin();
+
+    static int LoginTimes();
+    static void SetLoginTimes(int value);
+    static int Level();
+    static void AddLevel();
+    static int Chapter();
+    static void AddChapter();
+    static bool IsTestFlight() { return false; }
+
+    // Today's local date as "{0}-{1}-{2}" (year, month, day without leading zeros).
+    static std::string TodayText();
+
+  private:
+    GameManager() = default;
+    // The three "Weapon_0" items, the first worn; connected when the equipment inventory lands.
+    void GiveStartingEquipment();
+    // The daily task "OpenTheGameTimes" + 1; connected when the task progress lands.
+    void CountOpenTheGame();
+
+    bool isInit = false;
+};
+
+}  // namespace grove

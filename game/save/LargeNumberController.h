@@ -1,0 +1,60 @@
+#pragma once
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "game/save/Scientific.h"
+
+namespace grove {
+
+// Creates, parses, adds, subtracts, multiplies, compares, shows and stores big numbers.
+// "In place" operations change and return their first argument.
+class LargeNumberController {
+  public:
+    static const std::map<int, std::string>& Dic_UnitKeySort();
+    static const std::map<std::string, int, std::less<>>& Dic_UnitValueSort();
+    static const std::map<std::string, int, std::less<>>& Dic_UnitPower();
+
+    static Scientific Create();
+    // A plain digit text, cut into groups of three from the right; a group that is not three
+    // (or fewer) digits counts as 0. `random` is not used.
+    static Scientific ToScientificCountForTemp(std::string_view value, bool random = false);
+    // Rounded to a whole number, halves away from zero; below 0 gives 0.
+    static Scientific ToScientificCountForFloat(float num);
+
+    static Scientific& AddBalance(Scientific& lis_a, const Scientific& lis_b);
+    static Scientific Addition(const Scientific& lis_a, const Scientific& lis_b);
+    // Subtracting more than there is leaves zero.
+    static Scientific& SubBalance(Scientific& lis_a, const Scientific& lis_b);
+    static Scientific Subtraction(const Scientific& lis_a, const Scientific& lis_b);
+    // Past the top unit the value stays at 999 D 999 N ...
+    static Scientific& MultiplyBalance(Scientific& lis_a, float multiply);
+    static Scientific Multiplication(const Scientific& lis_a, float multiply);
+
+    // 1, -1 or 0.
+    static int CompareTheSize(const Scientific& a, const Scientific& b);
+    static int CompareTheSize(const Scientific& a, int b);
+
+    static std::string ToText(const Scientific& value);
+    static std::string ToText(int value);
+    static std::string ToText(std::string_view value);
+
+    // Stores a value of exactly twelve terms as its JSON record; anything else is not stored.
+    static void PlayerPrefsSet(const Scientific& lis_a, const std::string& key);
+    // The stored value; zero when the key is missing or its record cannot be used.
+    static Scientific PlayerPrefsGet(const std::string& key);
+    static Scientific ToScientificCountForCache(const std::string& value);
+
+    static int GetUnitNumber(double num);
+    static std::string GetUnitSymbol(double num);
+    static void AnalysisPowerForInt(double num, double& newNum, int& power);
+    static double AnalysisPowerForString(std::string_view parameter);
+    static int GetNewUnitSortNumber(std::string_view symbol);
+    static std::string GetNewUnitSortSymbol(std::string_view symbol);
+
+  private:
+    // The stored record as a usable value (twelve terms, none negative), carried into range.
+    static bool Usable(Scientific& value, std::string& why);
+};
+
+}  // namespace grove
