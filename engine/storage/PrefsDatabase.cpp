@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <set>
 #include <system_error>
 
 #include "engine/core/Clock.h"
@@ -249,27 +250,50 @@ int PrefsDatabase::RestoreFromBackups(const fs::path& file, int count, fs::path&
 }
 
 int PrefsDatabase::CopyRowsFrom(sqlite3* source, bool& complete) {
-    complete = false;
-    sqlite3_stmt* read = nullptr;
-    if (sqlite3_prepare_v2(source, "SELECT key, kind, value FROM prefs", -1, &read, nullptr) != SQLITE_OK) {
-        sqlite3_finalize(read);
-        return 0;
-    }
-    Exec("BEGIN");
-    int copied = 0;
-    int rc;
-    while ((rc = sqlite3_step(read)) == SQLITE_ROW) {
-        sqlite3_bind_value(put_, 1, sqlite3_column_value(read, 0));
-        sqlite3_bind_value(put_, 2, sqlite3_column_value(read, 1));
-        sqlite3_bind_value(put_, 3, sqlite3_column_value(read, 2));
-        if (sqlite3_step(put_) == SQLITE_DONE) ++copied;
+    // A file cut short is read as far as it goes instead of refused as a whole.
+    sqlite3_exec(source, "PRAGMA writable_schema=ON", nullptr, nullptr, nullptr);
+    std::set<std::string> copied;
+    auto copyRow = [&](sqlite3_stmt* row, int keyColumn, int kindColumn, int valueColumn) {
+        sqlite3_bind_value(put_, 1, sqlite3_column_value(row, keyColumn));
+        sqlite3_bind_value(put_, 2, sqlite3_column_value(row, kindColumn));
+        sqlite3_bind_value(put_, 3, sqlite3_column_value(row, valueColumn));
+        if (sqlite3_step(put_) == SQLITE_DONE) {
+            const unsigned char* key = sqlite3_column_text(row, keyColumn);
+            copied.emplace(key ? reinterpret_cast<const char*>(key) : "");
+        }
         sqlite3_reset(put_);
         sqlite3_clear_bindings(put_);
-    }
+    };
+
+    Exec("BEGIN");
+    sqlite3_stmt* scan = nullptr;
+    int rc = sqlite3_prepare_v2(source, "SELECT key, kind, value FROM prefs NOT INDEXED", -1, &scan, nullptr);
+    if (rc == SQLITE_OK)
+        while ((rc = sqlite3_step(scan)) == SQLITE_ROW) copyRow(scan, 0, 1, 2);
+    sqlite3_finalize(scan);
     complete = rc == SQLITE_DONE;
-    sqlite3_finalize(read);
+
+    if (!complete) {
+        // The table stopped at a broken page; the key index may still lead to rows behind it.
+        sqlite3_stmt* keys = nullptr;
+        sqlite3_stmt* row = nullptr;
+        if (sqlite3_prepare_v2(source, "SELECT key FROM prefs INDEXED BY sqlite_autoindex_prefs_1", -1, &keys,
+                               nullptr) == SQLITE_OK &&
+            sqlite3_prepare_v2(source, "SELECT key, kind, value FROM prefs WHERE key = ?1", -1, &row,
+                               nullptr) == SQLITE_OK) {
+            while (sqlite3_step(keys) == SQLITE_ROW) {
+                const unsigned char* key = sqlite3_column_text(keys, 0);
+                if (!key || copied.count(reinterpret_cast<const char*>(key))) continue;
+                sqlite3_bind_value(row, 1, sqlite3_column_value(keys, 0));
+                if (sqlite3_step(row) == SQLITE_ROW) copyRow(row, 0, 1, 2);
+                sqlite3_reset(row);
+            }
+        }
+        sqlite3_finalize(keys);
+        sqlite3_finalize(row);
+    }
     Exec("COMMIT");
-    return copied;
+    return static_cast<int>(copied.size());
 }
 
 void PrefsDatabase::RotateBackups(const fs::path& file, int count) {
