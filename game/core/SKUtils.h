@@ -1,0 +1,150 @@
+#pragma once
+#include <fmt/args.h>
+#include <fmt/format.h>
+
+#include <functional>
+#include <glm/glm.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Random.h"
+
+namespace engine {
+class Transform;
+}
+
+// The game's static toolbox (texts, countdown texts, random choices, throttles, dates, geometry).
+// The time base and JSON storage live beside it in game/save/SKUtilsStore.h.
+namespace grove::SKUtils {
+
+// ---- texts
+
+// `str` itself, or (when `random`) one of its "|||" variants drawn uniformly.
+std::string RandomString(std::string_view str, bool random);
+// Every backslash-n pair becomes a line break.
+std::string WithLineBreaks(std::string_view text);
+// The text-table text of `key`, or `key` itself when there is no such record.
+std::string TempText(std::string_view key);
+
+// A "{0} {1}" format filled with the arguments; a format that does not fit is shown verbatim.
+template <class... Args>
+std::string Format(std::string_view format, const Args&... args) {
+    try {
+        fmt::dynamic_format_arg_store<fmt::format_context> store;
+        (store.push_back(args), ...);
+        return fmt::vformat(format, store);
+    } catch (const fmt::format_error&) {
+        return std::string(format);
+    }
+}
+
+// What SetTextFromTemp shows: the record's text (a variant when `random`, line breaks made), or
+// the key itself when there is no record.
+std::string TextFromTemp(std::string_view key, bool random);
+// What SetTextTempFormat shows: the record's text with line breaks, formatted; the key itself
+// when there is no record.
+template <class... Args>
+std::string TextTempFormat(std::string_view key, const Args&... args) {
+    return Format(WithLineBreaks(TempText(key)), args...);
+}
+
+// The countdown text with the table's formats: "@time_d_h", "@time_h_m", "@time_s" or "@time_m_s",
+// put into `preFix` as {0}.
+std::string TimeText(std::string_view preFix, double time);
+// The fixed two-field countdown text: "dd:hh", "hh:mm", "00:ss" or "mm:ss".
+std::string TimeText(double time);
+// 1.2K / 3.4M / 5.6B for large numbers; a non-empty `preFix` gets the result as {0}.
+std::string NumberText(float number, std::string_view preFix);
+
+// ---- random choices
+
+// The percent test: an int drawn from 0 to 99 is at most `probability` (0 passes once in 100).
+bool Random(float probability);
+// A float drawn from range.x to range.y.
+float Random(glm::vec2 range);
+// An element drawn uniformly; T{} for an empty list.
+template <class T>
+T Random(const std::vector<T>& myList) {
+    if (myList.empty()) return T{};
+    return myList[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(myList.size())))];
+}
+// Each element inserted in turn at a random place of the new list.
+template <class T>
+std::vector<T> RandomList(const std::vector<T>& myList) {
+    std::vector<T> shuffled;
+    for (const T& item : myList) {
+        int at = engine::Random::Range(0, static_cast<int>(shuffled.size()));
+        shuffled.insert(shuffled.begin() + at, item);
+    }
+    return shuffled;
+}
+// `count` elements drawn without repetition, in the order drawn.
+template <class T>
+std::vector<T> RandomList(const std::vector<T>& myList, int count) {
+    std::vector<T> pool = myList, drawn;
+    for (int i = 0; i < count && !pool.empty(); ++i) {
+        auto at = pool.begin() + engine::Random::Range(0, static_cast<int>(pool.size()));
+        drawn.push_back(*at);
+        pool.erase(at);
+    }
+    return drawn;
+}
+
+// ---- throttles and haptics
+
+// True the first time for `key`, then only when more than `t` seconds of real time have passed
+// since the last time it was true.
+bool CanClick(std::string_view key, float t);
+bool CanClick(float t);
+
+enum class TapticImpactType : int { Light = 0, Medium = 1, Heavy = 2 };
+// Delivers the haptic impacts; the service facade installs it.
+inline std::function<void(TapticImpactType)> tapticImpactHook;
+// At most one impact per 50 ms (the countdown "TapticImpact").
+void TapticImpact(TapticImpactType tapticImpactType);
+
+// The game's time scale, with the physics step scaled along.
+void TimeSlow(float scale);
+
+// ---- dates on the local clock
+
+// This week's Sunday at 23:59:59 (weeks run Monday to Sunday).
+engine::Clock::time_point GetThisWeekSunday();
+// This week's Monday at the present time of day.
+engine::Clock::time_point GetThisWeekMonday();
+// The 1st of this month at the present time of day.
+engine::Clock::time_point GetThisMonthFirstDay();
+
+// ---- geometry
+
+// Degrees between `direction` and target - postion; negative when the target lies to the left
+// (direction.z * d.x - direction.x * d.z < 0).
+float AngleMin(glm::vec3 direction, glm::vec3 postion, glm::vec3 target);
+// The launch velocity that carries a body from `formpoint` to `topoint` in `dynamics` seconds
+// under `gravity` (its y negative downward).
+glm::vec3 RigParabola(glm::vec3 formpoint, glm::vec3 topoint, float dynamics, glm::vec3 gravity);
+
+// No caller in the game; each computes only what its name says.
+// Opaque blue when `strHxColor` is no HTML colour.
+glm::vec4 ColorHx16toRGB(std::string_view strHxColor);
+bool ContainsNaN(glm::vec3 vector);
+glm::vec3 V3RotateAround(glm::vec3 source, float angle, glm::vec3 axis);
+glm::vec3 V3RotateRound(glm::vec3 position, glm::vec3 center, glm::vec3 axis, float angle);
+glm::vec3 GetVerticalDir(glm::vec3 a, glm::vec3 b);
+float Angle(glm::vec3 a, glm::vec3 b, glm::vec3 c);
+float AngleMax(glm::vec3 a, glm::vec3 b, glm::vec3 c);
+float GetIsForwardValue(glm::vec3 a, glm::vec3 b);
+float GetIsRightValue(glm::vec3 a, glm::vec3 b);
+bool IsForward(const engine::Transform& bassTrans, glm::vec3 pos);
+bool IsRight(const engine::Transform& bassTrans, glm::vec3 pos);
+std::vector<glm::vec2> CreateCircleCollider(float radius, int pointCount);
+// Elevation in degrees to reach `target` at `speed` under `gravity` (> 0); the high solution
+// when `Parabola`; 45 when out of reach.
+float AngleParabola(glm::vec3 formpoint, glm::vec3 target, float speed, bool Parabola, float gravity);
+float CalculateVolume(glm::vec3 pt0, glm::vec3 pt1, glm::vec3 pt2);
+void ToScientificCount(double num, double& newNum, int& power);
+void ToPower(double num, int oldpower, double& newNum);
+
+}  // namespace grove::SKUtils
