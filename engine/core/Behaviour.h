@@ -9,6 +9,7 @@
 namespace engine {
 
 class Collider;
+struct Collision;
 
 // A component with the lifecycle hooks. Awake runs once the object is first active (after the
 // prefab or scene that made it is complete); OnEnable/OnDisable follow the active-and-enabled
@@ -32,6 +33,9 @@ class Behaviour : public Component {
     virtual void OnDestroy() {}
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
     virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+    virtual void OnCollisionEnter(Collision& /*collision*/) {}
+    virtual void OnCollisionExit(Collision& /*collision*/) {}
 
     CoroutineId StartCoroutine(Coroutine routine) { return Coroutines::Start(std::move(routine), this); }
     void StopCoroutine(CoroutineId id) { Coroutines::Stop(id); }

@@ -1,0 +1,361 @@
+#include "engine/physics/Physics.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Statics.h"
+#include "engine/core/World.h"
+#include "engine/loop/FrameLoop.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+namespace {
+
+struct Pair {
+    Ref<Collider> a, b;
+    bool trigger = false;
+};
+// Lower instance id first, so a pair has one key and events go out in a fixed order.
+using PairKey = std::pair<int, int>;
+
+struct PhysicsState {
+    std::unique_ptr<b2World> world;
+    std::vector<Collider*> colliders;
+    std::vector<Rigidbody*> bodies;
+    // Bit b of ignore[a]: layers a and b never touch.
+    std::array<uint32_t, 32> ignore{};
+    glm::vec3 gravity{0, -9.81f, 0};
+    std::optional<float> ground = 0.0f;
+    std::map<PairKey, Pair> touching;
+};
+
+b2World& WorldOf(PhysicsState& p) {
+    if (!p.world) p.world = std::make_unique<b2World>(b2Vec2(0, 0));
+    return *p.world;
+}
+
+uint32_t LayerBit(int layer) {
+    return 1u << static_cast<uint32_t>(layer & 31);
+}
+
+void ForgetPairs(PhysicsState& p, const Collider* c) {
+    int id = c->GetInstanceID();
+    for (auto it = p.touching.begin(); it != p.touching.end();)
+        it = it->first.first == id || it->first.second == id ? p.touching.erase(it) : std::next(it);
+}
+
+void AddFixture(b2Body* body, const b2Shape& shape, Collider* c) {
+    b2FixtureDef def;
+    def.shape = &shape;
+    def.isSensor = true;
+    def.density = 0;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(c);
+    body->CreateFixture(&def);
+}
+
+void BuildFixtures(b2Body* body, const GroundShape& g, Collider* c) {
+    while (b2Fixture* f = body->GetFixtureList()) body->DestroyFixture(f);
+    // Box2D needs some extent; a zero-sized collider still touches what covers its centre.
+    const float minSize = b2_linearSlop;
+    switch (g.kind) {
+        case GroundShape::Kind::Circle: {
+            b2CircleShape circle;
+            circle.m_radius = std::max(g.radius, minSize);
+            AddFixture(body, circle, c);
+            break;
+        }
+        case GroundShape::Kind::Box: {
+            b2PolygonShape box;
+            box.SetAsBox(std::max(g.halfExtents.x, minSize), std::max(g.halfExtents.y, minSize), b2Vec2(0, 0),
+                         g.angle);
+            AddFixture(body, box, c);
+            break;
+        }
+        case GroundShape::Kind::Capsule: {
+            b2PolygonShape middle;
+            const float r = std::max(g.radius, minSize);
+            middle.SetAsBox(g.halfLength, r, b2Vec2(0, 0), g.angle);
+            AddFixture(body, middle, c);
+            const b2Vec2 axis(std::cos(g.angle), std::sin(g.angle));
+            for (float side : {-1.0f, 1.0f}) {
+                b2CircleShape end;
+                end.m_radius = r;
+                end.m_p = side * g.halfLength * axis;
+                AddFixture(body, end, c);
+            }
+            break;
+        }
+    }
+}
+
+void Integrate(PhysicsState& p, Rigidbody* rb, float dt) {
+    GameObject* go = rb->gameObject();
+    if (rb->isKinematic() || !go || !go->activeInHierarchy()) return;
+    glm::vec3 v = rb->velocity();
+    if (rb->useGravity()) v += p.gravity * dt;
+    glm::vec3 pos = go->transform()->position() + v * dt;
+    if (p.ground && pos.y < *p.ground && v.y <= 0) {
+        pos.y = *p.ground;
+        v = glm::vec3(0);
+    }
+    go->transform()->SetPosition(pos);
+    rb->SetVelocity(v);
+}
+
+bool Eligible(const PhysicsState& p, const Collider* a, const Collider* b) {
+    GameObject* ga = a->gameObject();
+    GameObject* gb = b->gameObject();
+    if (!ga || !gb || ga == gb) return false;
+    if (p.ignore[ga->layer() & 31] & LayerBit(gb->layer())) return false;
+    Rigidbody* ra = a->attachedRigidbody();
+    return !ra || ra != b->attachedRigidbody();
+}
+
+// Behaviours that hear about a contact of `c`: those on its object and on its rigidbody's object.
+std::vector<Ref<Behaviour>> Listeners(const Collider& c) {
+    std::vector<Ref<Behaviour>> out;
+    auto add = [&out](GameObject* go) {
+        for (auto& comp : go->components())
+            if (auto* b = dynamic_cast<Behaviour*>(comp.get())) out.emplace_back(b);
+    };
+    add(c.gameObject());
+    if (Rigidbody* rb = c.attachedRigidbody(); rb && rb->gameObject() != c.gameObject())
+        add(rb->gameObject());
+    return out;
+}
+
+bool Live(const Ref<Collider>& c) {
+    return c && c->inWorld() && c->isActiveAndEnabled();
+}
+
+glm::vec3 VelocityOf(const Collider& c) {
+    Rigidbody* rb = c.attachedRigidbody();
+    return rb ? rb->velocity() : glm::vec3(0);
+}
+
+// Tells `self`'s side about `other`.
+void Notify(const Ref<Collider>& self, const Ref<Collider>& other, bool trigger, bool enter, bool needLive) {
+    auto usable = [&] { return needLive ? Live(self) && Live(other) : self && other; };
+    if (!usable()) return;
+    for (auto& ref : Listeners(*self)) {
+        if (!usable()) return;
+        Behaviour* b = ref.get();
+        if (!b) continue;
+        if (trigger) {
+            World::Guard(enter ? "OnTriggerEnter" : "OnTriggerExit", b, [&] {
+                if (enter)
+                    b->OnTriggerEnter(*other);
+                else
+                    b->OnTriggerExit(*other);
+            });
+            continue;
+        }
+        Collision info{other.get(), other->attachedRigidbody(), other->gameObject(), other->transform(),
+                       VelocityOf(*other) - VelocityOf(*self)};
+        World::Guard(enter ? "OnCollisionEnter" : "OnCollisionExit", b, [&] {
+            if (enter)
+                b->OnCollisionEnter(info);
+            else
+                b->OnCollisionExit(info);
+        });
+    }
+}
+
+}  // namespace
+
+// The bookkeeping that colliders and rigidbodies keep for the world.
+class PhysicsWorld {
+  public:
+    static PhysicsState& State();
+    template <class T>
+    static void RemoveAt(std::vector<T*>& list, int& index);
+    static void DestroyBody(PhysicsState& p, Collider* c);
+    static void Sync(PhysicsState& p, Collider* c);
+};
+
+// Never destroyed: colliders may outlive the statics at process exit.
+PhysicsState& PhysicsWorld::State() {
+    static PhysicsState* p = [] {
+        auto* state = new PhysicsState;
+        Statics::OnReset([state] {
+            for (Collider* c : state->colliders) c->body_ = nullptr;
+            auto colliders = std::move(state->colliders);
+            auto bodies = std::move(state->bodies);
+            *state = PhysicsState{};
+            state->colliders = std::move(colliders);
+            state->bodies = std::move(bodies);
+        });
+        return state;
+    }();
+    return *p;
+}
+
+template <class T>
+void PhysicsWorld::RemoveAt(std::vector<T*>& list, int& index) {
+    if (index < 0 || index >= static_cast<int>(list.size())) return;
+    T* last = list.back();
+    list[index] = last;
+    last->registryIndex_ = index;
+    list.pop_back();
+    index = -1;
+}
+
+void PhysicsWorld::DestroyBody(PhysicsState& p, Collider* c) {
+    if (!c->body_) return;
+    if (p.world) p.world->DestroyBody(c->body_);
+    c->body_ = nullptr;
+    ForgetPairs(p, c);
+}
+
+// Puts the body where the transform is (creating, rebuilding or removing it as needed).
+void PhysicsWorld::Sync(PhysicsState& p, Collider* c) {
+    const bool want = c->isActiveAndEnabled() && c->gameObject() && !c->gameObject()->isDestroying();
+    if (c->body_ && (!want || c->bodyDisables_ != c->disables_)) DestroyBody(p, c);
+    if (!want) return;
+    const glm::vec3 centre = c->worldCenter();
+    const glm::vec3 right = c->transform()->right();
+    const float angle = std::abs(right.x) + std::abs(right.z) > 1e-6f ? std::atan2(right.z, right.x) : 0.0f;
+    GroundShape shape = c->ComputeShape();
+    if (!c->body_) {
+        b2BodyDef def;
+        def.type = b2_dynamicBody;  // contacts need a dynamic body on one side
+        def.allowSleep = false;
+        def.gravityScale = 0;
+        def.fixedRotation = true;
+        def.position.Set(centre.x, centre.z);
+        def.angle = angle;
+        def.userData.pointer = reinterpret_cast<uintptr_t>(c);
+        c->body_ = WorldOf(p).CreateBody(&def);
+        c->bodyDisables_ = c->disables_;
+        BuildFixtures(c->body_, shape, c);
+        c->built_ = shape;
+        return;
+    }
+    c->body_->SetTransform(b2Vec2(centre.x, centre.z), angle);
+    c->body_->SetLinearVelocity(b2Vec2(0, 0));
+    if (!(shape == c->built_)) {
+        BuildFixtures(c->body_, shape, c);
+        c->built_ = shape;
+    }
+}
+
+namespace {
+PhysicsState& P() {
+    return PhysicsWorld::State();
+}
+}  // namespace
+
+void Physics::Install() {
+    FrameLoop::hooks().physicsStep = &Physics::Step;
+}
+
+void Physics::Register(Collider* c) {
+    auto& list = P().colliders;
+    c->registryIndex_ = static_cast<int>(list.size());
+    list.push_back(c);
+}
+
+void Physics::Unregister(Collider* c) {
+    PhysicsState& p = P();
+    PhysicsWorld::DestroyBody(p, c);
+    ForgetPairs(p, c);
+    PhysicsWorld::RemoveAt(p.colliders, c->registryIndex_);
+}
+
+void Physics::Register(Rigidbody* r) {
+    auto& list = P().bodies;
+    r->registryIndex_ = static_cast<int>(list.size());
+    list.push_back(r);
+}
+
+void Physics::Unregister(Rigidbody* r) {
+    PhysicsWorld::RemoveAt(P().bodies, r->registryIndex_);
+}
+
+void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {
+    if (a < 0 || a > 31 || b < 0 || b > 31) {
+        Log::Error("IgnoreLayerCollision: layers must be 0..31, got " + std::to_string(a) + " and " +
+                   std::to_string(b));
+        return;
+    }
+    PhysicsState& p = P();
+    if (ignore) {
+        p.ignore[a] |= LayerBit(b);
+        p.ignore[b] |= LayerBit(a);
+    } else {
+        p.ignore[a] &= ~LayerBit(b);
+        p.ignore[b] &= ~LayerBit(a);
+    }
+}
+
+bool Physics::GetIgnoreLayerCollision(int a, int b) {
+    if (a < 0 || a > 31 || b < 0 || b > 31) return false;
+    return (P().ignore[a] & LayerBit(b)) != 0;
+}
+
+glm::vec3 Physics::gravity() {
+    return P().gravity;
+}
+void Physics::SetGravity(const glm::vec3& g) {
+    P().gravity = g;
+}
+std::optional<float> Physics::groundHeight() {
+    return P().ground;
+}
+void Physics::SetGroundHeight(std::optional<float> height) {
+    P().ground = height;
+}
+int Physics::touchingPairCount() {
+    return static_cast<int>(P().touching.size());
+}
+
+void Physics::Step(float dt) {
+    PhysicsState& p = P();
+    for (size_t i = 0; i < p.bodies.size(); ++i) Integrate(p, p.bodies[i], dt);
+    for (size_t i = 0; i < p.colliders.size(); ++i) PhysicsWorld::Sync(p, p.colliders[i]);
+    if (!p.world) return;
+    p.world->Step(dt, 1, 1);
+
+    std::map<PairKey, Pair> now;
+    for (b2Contact* contact = p.world->GetContactList(); contact; contact = contact->GetNext()) {
+        if (!contact->IsTouching()) continue;
+        auto* a = reinterpret_cast<Collider*>(contact->GetFixtureA()->GetUserData().pointer);
+        auto* b = reinterpret_cast<Collider*>(contact->GetFixtureB()->GetUserData().pointer);
+        if (!a || !b || a == b || !Eligible(p, a, b)) continue;
+        if (a->GetInstanceID() > b->GetInstanceID()) std::swap(a, b);
+        PairKey key{a->GetInstanceID(), b->GetInstanceID()};
+        if (now.count(key)) continue;
+        auto old = p.touching.find(key);
+        now.emplace(key,
+                    old != p.touching.end() ? old->second : Pair{a, b, a->isTrigger() || b->isTrigger()});
+    }
+    std::vector<Pair> entered, exited;
+    for (auto& [key, pair] : now)
+        if (!p.touching.count(key)) entered.push_back(pair);
+    for (auto& [key, pair] : p.touching)
+        if (!now.count(key)) exited.push_back(pair);
+    p.touching = std::move(now);
+
+    // Listeners may switch colliders off or destroy them; each call checks both sides again.
+    for (const Pair& pair : exited) {
+        Notify(pair.a, pair.b, pair.trigger, false, false);
+        Notify(pair.b, pair.a, pair.trigger, false, false);
+    }
+    for (const Pair& pair : entered) {
+        Notify(pair.a, pair.b, pair.trigger, true, true);
+        Notify(pair.b, pair.a, pair.trigger, true, true);
+    }
+}
+
+}  // namespace engine

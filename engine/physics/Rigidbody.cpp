@@ -1,0 +1,28 @@
+#include "engine/physics/Rigidbody.h"
+
+#include "engine/physics/Physics.h"
+
+namespace engine {
+
+Rigidbody::Rigidbody() {
+    Physics::Register(this);
+}
+
+Rigidbody::Rigidbody(const Rigidbody& other)
+    : Component(other),
+      isKinematic_(other.isKinematic_),
+      useGravity_(other.useGravity_),
+      velocity_(other.velocity_) {
+    Physics::Register(this);
+}
+
+Rigidbody::~Rigidbody() {
+    Physics::Unregister(this);
+}
+
+void Rigidbody::SetKinematic(bool kinematic) {
+    isKinematic_ = kinematic;
+    if (kinematic) velocity_ = glm::vec3(0);
+}
+
+}  // namespace engine
