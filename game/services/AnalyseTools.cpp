@@ -1,7 +1,9 @@
 #include "game/services/AnalyseTools.h"
 
+#include "engine/core/Statics.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "game/core/GameApplication.h"
+#include "game/services/OrbApplication.h"
 
 namespace grove {
 
@@ -29,8 +31,24 @@ void AnalyseTools::Send(std::string_view prefix, std::string_view events, bool i
     Send(prefix, events, AnalyticsParams(), isOnce);
 }
 
+namespace {
+
+// The facade when one lives; looking it up never creates one (that would start the app).
+OrbApplication* Facade() {
+    static engine::Ref<OrbApplication> cached;
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        engine::Statics::OnReset([] { cached.Reset(); });
+    }
+    if (!cached) cached = engine::SceneManager::FindObjectOfType<OrbApplication>(true);
+    return cached.get();
+}
+
+}  // namespace
+
 void AnalyseTools::AnalyticsCustom(const std::string& eventName, const AnalyticsParams& parameters) {
-    if (GameApplication* facade = GameApplication::Instance()) {
+    if (OrbApplication* facade = Facade()) {
         facade->TarnAnalyticsCustom(eventName, parameters);
         return;
     }

@@ -64,6 +64,8 @@ TEST_F(PlayerPrefsTest, TextWithNulBytesAndKeysThatLookLikeSqlAreKeptVerbatim) {
     PlayerPrefs::SetString("x' OR '1'='1", value);
     EXPECT_EQ(PlayerPrefs::GetString("x' OR '1'='1"), value);
     EXPECT_FALSE(PlayerPrefs::HasKey("x"));
+    PlayerPrefs::SetString("empty", std::string_view());
+    EXPECT_EQ(PlayerPrefs::GetString("empty", "default"), "") << "empty text is text, not a missing value";
 }
 
 TEST_F(PlayerPrefsTest, AValueOfAnotherKindCountsAsAbsentAndIsLoggedOnce) {

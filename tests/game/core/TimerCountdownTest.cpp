@@ -13,7 +13,7 @@ using engine::Clock;
 using grove::TimeManager;
 
 class TimerCountdownTest : public grove::testing::EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         engine::PlayerPrefs::Open(dataDir);
@@ -130,7 +130,8 @@ TEST_F(TimerCountdownTest, AThrowingCallbackIsLoggedAndTheRestRun) {
 }
 
 TEST_F(TimerCountdownTest, AnUnreadableSavedListOrDateStartsEmptyOrCompletesAtOnce) {
-    grove::GamePlayerPrefs::SetString("TimeManager_List", "{\"List\":[{\"key\":\"a\",\"str_dataTime\":\"soon\"},{\"x\":1}]}");
+    grove::GamePlayerPrefs::SetString("TimeManager_List",
+                                      "{\"List\":[{\"key\":\"a\",\"str_dataTime\":\"soon\"},{\"x\":1}]}");
     auto* tm = TimeManager::Instance();
     int called = 0;
     tm->AddCallback("a", [&] { ++called; });

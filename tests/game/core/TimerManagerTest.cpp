@@ -11,7 +11,7 @@ using grove::ED_Void;
 using grove::TimerManager;
 
 class TimerManagerTest : public grove::testing::EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         timers = TimerManager::Instance();

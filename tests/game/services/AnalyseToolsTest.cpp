@@ -1,0 +1,60 @@
+#include "../save/AnalyticsLines.h"
+#include "EngineFixture.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "game/services/AnalyseTools.h"
+
+namespace {
+
+using grove::AnalyseTools;
+using grove::AnalyticsParams;
+using grove::testing::AnalyticsLines;
+
+class AnalyseToolsTest : public grove::testing::EngineFixture {
+  protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        engine::DataFolder::Set(dataDir);
+        engine::PlayerPrefs::Open(dataDir);
+    }
+};
+
+TEST_F(AnalyseToolsTest, EventNamesJoinPrefixAndEventWithAHyphenOnlyWhenThereIsAnEvent) {
+    AnalyseTools::Send("PlayerExp", AnalyticsParams{{"count", 3}}, false);
+    AnalyseTools::Send("click", "setting", AnalyticsParams{{"chapter", 1}});
+    auto lines = AnalyticsLines(dataDir);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0]["event"], "PlayerExp");
+    EXPECT_EQ(lines[0]["parameters"]["count"], 3);
+    EXPECT_EQ(lines[1]["event"], "click-setting");
+    EXPECT_EQ(lines[1]["parameters"]["chapter"], 1);
+}
+
+TEST_F(AnalyseToolsTest, AOnceOnlyEventGoesOutOncePerInstallAndIsMarkedUnderItsName) {
+    AnalyticsParams p{{"data", "1"}};
+    AnalyseTools::Send("LoginTimes", "GameScene", p, true);
+    AnalyseTools::Send("LoginTimes", "GameScene", p, true);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("LoginTimes-GameScene"), 1);
+    // A restart of the app keeps the mark.
+    engine::PlayerPrefs::Close();
+    engine::PlayerPrefs::Open(dataDir);
+    AnalyseTools::Send("LoginTimes", "GameScene", p, true);
+    auto lines = AnalyticsLines(dataDir);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]["event"], "LoginTimes-GameScene");
+    EXPECT_EQ(lines[0]["parameters"]["data"], "1");
+}
+
+TEST_F(AnalyseToolsTest, TheTextOnlyFormIsOnceOnlyByDefault) {
+    AnalyseTools::Send("first", "open");
+    AnalyseTools::Send("first", "open");
+    AnalyseTools::Send("again", "open", false);
+    AnalyseTools::Send("again", "open", false);
+    auto lines = AnalyticsLines(dataDir);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0]["event"], "first-open");
+    EXPECT_FALSE(lines[0].contains("parameters"));
+    EXPECT_EQ(lines[2]["event"], "again-open");
+}
+
+}  // namespace
