@@ -1,7 +1,16 @@
 #include "content/Content.h"
 
+#include "content/prefabs/Prefabs.h"
+#include "content/scenes/Scenes.h"
+
 namespace grove::content {
 
-void RegisterAll() {}
+void RegisterAll() {
+    RegisterStartScenes();
+    RegisterLoadingScene();
+    RegisterGameScene();
+    RegisterInterfacePrefabs();
+    RegisterCharacterPrefabs();
+}
 
 }  // namespace grove::content

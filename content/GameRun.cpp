@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <memory>
 
 #include "content/Content.h"
 #include "engine/core/Clock.h"
@@ -10,13 +11,23 @@
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Time.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/tween/Tweens.h"
 #include "game/services/OrbUtils.h"
 
 namespace grove::content {
+namespace {
+// The renderer lives as long as the driver's SDL renderer.
+std::unique_ptr<engine::Renderer>& TheRenderer() {
+    static std::unique_ptr<engine::Renderer> renderer;
+    return renderer;
+}
+}  // namespace
 
 bool StartGame(const GameSetup& setup, std::string& error) {
     engine::DataFolder::Set(setup.dataDir);
@@ -41,13 +52,25 @@ bool StartGame(const GameSetup& setup, std::string& error) {
         error = std::string("SDL: ") + SDL_GetError();
         return false;
     }
+    engine::Tweens::Install();
+    engine::Physics::Install();
     RegisterAll();
     engine::SceneManager::LoadScene("Application");
     engine::SceneManager::ProcessPending();
     return true;
 }
 
-void WireRun(engine::RunOptions&) {}
+void WireRun(engine::RunOptions& run) {
+    run.onRenderer = [](SDL_Renderer* sdl) {
+        TheRenderer().reset();
+        if (!sdl) return;
+        TheRenderer() = std::make_unique<engine::Renderer>(sdl);
+        TheRenderer()->Install();
+    };
+    run.saveScreenshot = [](const std::string& path) {
+        return TheRenderer() && TheRenderer()->SaveScreenshot(path);
+    };
+}
 
 nlohmann::ordered_json Summary(const engine::RunResult& result) {
     nlohmann::ordered_json s;
@@ -61,6 +84,7 @@ nlohmann::ordered_json Summary(const engine::RunResult& result) {
 
 void StopGame() {
     engine::SceneManager::Reset();
+    TheRenderer().reset();
     engine::PlayerPrefs::Close();
     SDL_Quit();
 }

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace grove::content {
+
+void RegisterInterfacePrefabs();
+void RegisterCharacterPrefabs();
+
+}  // namespace grove::content
