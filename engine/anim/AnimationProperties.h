@@ -1,0 +1,18 @@
+#pragma once
+#include <functional>
+#include <string>
+
+namespace engine {
+
+class GameObject;
+
+// Animatable floats beyond the transform ones, registered by the module that owns the
+// component (the canvas registers "alpha" for its groups). Registrations stay for the process.
+class AnimationProperties {
+  public:
+    using Setter = std::function<void(GameObject&, float)>;
+    static void Register(const std::string& property, Setter setter);
+    static const Setter* Find(const std::string& property);
+};
+
+}  // namespace engine
