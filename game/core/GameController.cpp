@@ -8,6 +8,7 @@
 #include "game/audio/SoundManager.h"
 #include "game/core/GamePause.h"
 #include "game/core/PoolManager.h"
+#include "game/config/DataManager.h"
 #include "game/core/TimeManager.h"
 #include "game/equip/EquipManager.h"
 #include "game/save/GameManager.h"
@@ -19,9 +20,9 @@
 
 namespace grove {
 namespace {
-// The folder of the objPath variant that the game data picks.
+// The folder of the model variant that the game data picks.
 std::string ObjPathName() {
-    return "ObjPath1";
+    return std::string(EnumName(DataManager::Instance().objPath));
 }
 }  // namespace
 
