@@ -45,6 +45,8 @@ void FrameLoop::Step(float unscaledDt) {
     t.deltaTime = scaled;
     t.time += scaled;
 
+    if (h.uiStep) h.uiStep();
+
     g_lastFixedSteps = 0;
     if (t.timeScale > 0) {
         t.fixedAccumulator += scaled;

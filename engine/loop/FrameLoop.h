@@ -3,12 +3,14 @@
 
 namespace engine {
 
-// One frame of the engine, in the fixed order: focus/input (the driver, before Step), fixed
-// steps (FixedUpdate, then physics), Start, Update, invokes, coroutines, tweens, LateUpdate,
-// render, deferred destroys, scene changes.
+// One frame of the engine, in the fixed order: focus/input (the driver, before Step), interface
+// pointer events, fixed steps (FixedUpdate, then physics), Start, Update, invokes, coroutines,
+// tweens, LateUpdate, render, deferred destroys, scene changes.
 class FrameLoop {
   public:
     struct Hooks {
+        // Pointer events of the interface, after input and before the fixed steps.
+        std::function<void()> uiStep;
         std::function<void(float fixedDt)> physicsStep;
         std::function<void()> tweenStep;
         std::function<void()> audioStep;

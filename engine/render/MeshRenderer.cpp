@@ -1,0 +1,78 @@
+#include "engine/render/MeshRenderer.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/WorldPass.h"
+
+namespace engine {
+
+void MeshRenderer::SetSharedMaterial(std::shared_ptr<Material> material) {
+    shared_ = std::move(material);
+    ownsInstance_ = false;
+}
+
+Material& MeshRenderer::material() {
+    if (!ownsInstance_) {
+        shared_ = shared_ ? std::make_shared<Material>(*shared_) : std::make_shared<Material>();
+        ownsInstance_ = true;
+    }
+    return *shared_;
+}
+
+void MeshRenderer::Draw(WorldPass& pass) {
+    if (!mesh_ || mesh_->triangleCount() == 0) return;
+    const CameraView& view = pass.view();
+    if (!((view.cullingMask >> gameObject()->layer()) & 1)) return;
+    static const Material kDefault;
+    const Material& mat = shared_ ? *shared_ : kDefault;
+
+    glm::mat4 model = transform()->localToWorldMatrix();
+    glm::mat4 mv = view.view * model;
+    glm::mat3 basis(model);
+    float scale = std::max({glm::length(basis[0]), glm::length(basis[1]), glm::length(basis[2])});
+    glm::vec3 centre(mv * glm::vec4(mesh_->boundsCenter(), 1.0f));
+    if (!view.SphereVisible(centre, glm::length(mesh_->boundsExtents()) * scale)) return;
+    bool mirrored = glm::determinant(basis) < 0;
+
+    const auto& verts = mesh_->vertices();
+    static std::vector<glm::vec3> cam;
+    cam.resize(verts.size());
+    for (size_t i = 0; i < verts.size(); ++i) cam[i] = glm::vec3(mv * glm::vec4(verts[i], 1.0f));
+
+    const auto& idx = mesh_->triangles();
+    const auto& faceColors = mesh_->faceColors();
+    const auto& vertexColors = mesh_->colors();
+    const auto& uvs = mesh_->uvs();
+    bool hasFace = faceColors.size() * 3 >= idx.size();
+    bool hasVertex = vertexColors.size() >= verts.size();
+    bool hasUv = uvs.size() >= verts.size();
+    Texture* texture = mat.texture.get();
+    const size_t n = verts.size();
+    for (size_t t = 0; t + 2 < idx.size(); t += 3) {
+        uint32_t k[3] = {idx[t], idx[t + 1], idx[t + 2]};
+        if (k[0] >= n || k[1] >= n || k[2] >= n) continue;
+        const glm::vec3 &a = cam[k[0]], &b = cam[k[1]], &c = cam[k[2]];
+        glm::vec3 normal = glm::cross(b - a, c - a);
+        if (mirrored) normal = -normal;
+        if (glm::dot(normal, a) >= 0) {
+            if (!mat.doubleSided) continue;
+            normal = -normal;
+        }
+        float shade = mat.lit ? view.Shade(normal) : 1.0f;
+        Color base = mat.color;
+        if (hasFace) base = base * faceColors[t / 3];
+        WorldVertex wv[3];
+        bool blend = false;
+        for (int j = 0; j < 3; ++j) {
+            Color col = hasVertex ? base * vertexColors[k[j]] : base;
+            col.r *= shade, col.g *= shade, col.b *= shade;
+            blend |= col.a < 0.999f;
+            glm::vec2 uv = hasUv ? uvs[k[j]] * mat.tiling + mat.offset : mat.offset;
+            wv[j] = {cam[k[j]], col, uv};
+        }
+        pass.Add(wv[0], wv[1], wv[2], sortingOrder(), (a.z + b.z + c.z) * (1.0f / 3.0f), texture, blend);
+    }
+}
+
+}  // namespace engine

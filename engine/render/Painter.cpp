@@ -1,0 +1,251 @@
+#include "engine/render/Painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/render/TextRenderer.h"
+
+namespace engine {
+
+Painter::Painter(SDL_Surface* surface, SDL_Rect area) {
+    if (!surface || surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        if (surface) Log::Error("Painter: the surface is not ARGB8888");
+        return;
+    }
+    surface_ = surface;
+    SDL_Rect whole{0, 0, surface->w, surface->h};
+    if (area.w <= 0 || area.h <= 0) area = whole;
+    SDL_IntersectRect(&area, &whole, &area_);
+}
+
+Painter::Painter(Texture& texture, SDL_Rect area) : Painter(texture.surface(), area) {
+    texture.MarkDirty();
+}
+
+uint32_t* Painter::Row(int y) const {
+    return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface_->pixels) +
+                                       (area_.y + y) * surface_->pitch) +
+           area_.x;
+}
+
+uint32_t Painter::Over(uint32_t dst, uint32_t src) {
+    uint32_t sa = src >> 24;
+    if (sa == 255) return src;
+    if (sa == 0) return dst;
+    uint32_t da = dst >> 24;
+    // Output alpha and colour in 0..255*255 fixed point.
+    uint32_t oa = sa * 255 + da * (255 - sa);
+    if (oa == 0) return 0;
+    auto ch = [&](int shift) {
+        uint32_t s = (src >> shift) & 255, d = (dst >> shift) & 255;
+        return (s * sa * 255 + d * da * (255 - sa) + oa / 2) / oa;
+    };
+    return ((oa + 127) / 255 << 24) | (ch(16) << 16) | (ch(8) << 8) | ch(0);
+}
+
+void Painter::BlendPixel(int x, int y, Color c, float coverage) {
+    if (!surface_ || x < 0 || y < 0 || x >= area_.w || y >= area_.h || coverage <= 0) return;
+    float a = std::clamp(c.a * coverage, 0.0f, 1.0f);
+    uint32_t src = (uint32_t(Color::ToByte(a)) << 24) | (uint32_t(Color::ToByte(c.r)) << 16) |
+                   (uint32_t(Color::ToByte(c.g)) << 8) | Color::ToByte(c.b);
+    uint32_t& px = Row(y)[x];
+    px = Over(px, src);
+}
+
+void Painter::Clear(Color c) {
+    if (!surface_) return;
+    uint32_t v = (uint32_t(Color::ToByte(c.a)) << 24) | (uint32_t(Color::ToByte(c.r)) << 16) |
+                 (uint32_t(Color::ToByte(c.g)) << 8) | Color::ToByte(c.b);
+    for (int y = 0; y < area_.h; ++y) std::fill_n(Row(y), area_.w, v);
+}
+
+template <class Sdf>
+void Painter::FillSdf(float x0, float y0, float x1, float y1, Color c, Sdf&& sdf) {
+    if (!surface_) return;
+    int ix0 = std::max(0, static_cast<int>(std::floor(x0 - 1))),
+        iy0 = std::max(0, static_cast<int>(std::floor(y0 - 1)));
+    int ix1 = std::min(area_.w, static_cast<int>(std::ceil(x1 + 1)));
+    int iy1 = std::min(area_.h, static_cast<int>(std::ceil(y1 + 1)));
+    for (int y = iy0; y < iy1; ++y)
+        for (int x = ix0; x < ix1; ++x) {
+            float d = sdf(glm::vec2(x + 0.5f, y + 0.5f));
+            float cover = std::clamp(0.5f - d, 0.0f, 1.0f);
+            if (cover > 0) BlendPixel(x, y, c, cover);
+        }
+}
+
+namespace {
+float RoundedRectSdf(glm::vec2 p, glm::vec2 centre, glm::vec2 half, float r) {
+    r = std::clamp(r, 0.0f, std::min(half.x, half.y));
+    glm::vec2 q = glm::abs(p - centre) - (half - glm::vec2(r));
+    return glm::length(glm::max(q, glm::vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - r;
+}
+float SegmentDistance(glm::vec2 p, glm::vec2 a, glm::vec2 b) {
+    glm::vec2 ab = b - a;
+    float len2 = glm::dot(ab, ab);
+    float t = len2 > 0 ? std::clamp(glm::dot(p - a, ab) / len2, 0.0f, 1.0f) : 0.0f;
+    return glm::length(p - (a + ab * t));
+}
+}  // namespace
+
+void Painter::FillRect(float x, float y, float w, float h, Color c) {
+    glm::vec2 half(w * 0.5f, h * 0.5f), centre(x + half.x, y + half.y);
+    FillSdf(x, y, x + w, y + h, c, [&](glm::vec2 p) { return RoundedRectSdf(p, centre, half, 0); });
+}
+
+void Painter::FillRoundedRect(float x, float y, float w, float h, float radius, Color c) {
+    glm::vec2 half(w * 0.5f, h * 0.5f), centre(x + half.x, y + half.y);
+    FillSdf(x, y, x + w, y + h, c, [&](glm::vec2 p) { return RoundedRectSdf(p, centre, half, radius); });
+}
+
+void Painter::StrokeRoundedRect(float x, float y, float w, float h, float radius, float thickness, Color c) {
+    float t = thickness * 0.5f;
+    glm::vec2 half(w * 0.5f - t, h * 0.5f - t), centre(x + w * 0.5f, y + h * 0.5f);
+    FillSdf(x, y, x + w, y + h, c,
+            [&](glm::vec2 p) { return std::abs(RoundedRectSdf(p, centre, half, radius - t)) - t; });
+}
+
+void Painter::FillCircle(float cx, float cy, float radius, Color c) {
+    glm::vec2 centre(cx, cy);
+    FillSdf(cx - radius, cy - radius, cx + radius, cy + radius, c,
+            [&](glm::vec2 p) { return glm::length(p - centre) - radius; });
+}
+
+void Painter::Ring(float cx, float cy, float radius, float thickness, Color c) {
+    glm::vec2 centre(cx, cy);
+    float mid = radius - thickness * 0.5f, half = thickness * 0.5f;
+    FillSdf(cx - radius, cy - radius, cx + radius, cy + radius, c,
+            [&](glm::vec2 p) { return std::abs(glm::length(p - centre) - mid) - half; });
+}
+
+void Painter::SoftCircle(float cx, float cy, float radius, Color c, float hardness) {
+    if (!surface_ || radius <= 0) return;
+    hardness = std::clamp(hardness, 0.0f, 0.99f);
+    int x0 = std::max(0, static_cast<int>(cx - radius)),
+        x1 = std::min(area_.w, static_cast<int>(cx + radius) + 1);
+    int y0 = std::max(0, static_cast<int>(cy - radius)),
+        y1 = std::min(area_.h, static_cast<int>(cy + radius) + 1);
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            float t = glm::length(glm::vec2(x + 0.5f - cx, y + 0.5f - cy)) / radius;
+            float a = std::clamp((1.0f - t) / (1.0f - hardness), 0.0f, 1.0f);
+            a = a * a * (3 - 2 * a);
+            if (a > 0) BlendPixel(x, y, c, a);
+        }
+}
+
+void Painter::Line(float x0, float y0, float x1, float y1, float thickness, Color c) {
+    glm::vec2 a(x0, y0), b(x1, y1);
+    float h = thickness * 0.5f;
+    FillSdf(std::min(x0, x1) - h, std::min(y0, y1) - h, std::max(x0, x1) + h, std::max(y0, y1) + h, c,
+            [&](glm::vec2 p) { return SegmentDistance(p, a, b) - h; });
+}
+
+void Painter::FillPolygon(const std::vector<glm::vec2>& pts, Color c) {
+    if (pts.size() < 3) return;
+    glm::vec2 lo = pts[0], hi = pts[0];
+    for (auto& p : pts) lo = glm::min(lo, p), hi = glm::max(hi, p);
+    FillSdf(lo.x, lo.y, hi.x, hi.y, c, [&](glm::vec2 p) {
+        float best = 1e30f;
+        bool inside = false;
+        for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
+            const glm::vec2 &a = pts[i], &b = pts[j];
+            best = std::min(best, SegmentDistance(p, a, b));
+            if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
+                inside = !inside;
+        }
+        return inside ? -best : best;
+    });
+}
+
+void Painter::VerticalGradient(float x, float y, float w, float h, Color top, Color bottom) {
+    if (!surface_ || h <= 0) return;
+    int x0 = std::max(0, static_cast<int>(std::round(x))),
+        x1 = std::min(area_.w, static_cast<int>(std::round(x + w)));
+    int y0 = std::max(0, static_cast<int>(std::round(y))),
+        y1 = std::min(area_.h, static_cast<int>(std::round(y + h)));
+    for (int py = y0; py < y1; ++py) {
+        Color c = Color::Lerp(top, bottom, (py + 0.5f - y) / h);
+        for (int px = x0; px < x1; ++px) BlendPixel(px, py, c, 1.0f);
+    }
+}
+
+bool Painter::DrawText(std::string_view text, float x, float y, float w, float h, int pixelSize, Color c,
+                       TextAnchor align, bool bold) {
+    if (!surface_) return false;
+    TextSettings s;
+    s.text = std::string(text);
+    s.pixelSize = pixelSize;
+    s.color = c;
+    s.wrapWidth = std::max(0, static_cast<int>(w));
+    s.alignment = align;
+    s.bold = bold;
+    SDL_Surface* img = TextRenderer::Render(s);
+    if (!img) return false;
+    int px = static_cast<int>(std::round(x + (w - img->w) * HorizontalFraction(align)));
+    int py = static_cast<int>(std::round(y + (h - img->h) * VerticalFraction(align)));
+    Blit(img, px, py, c.a);
+    SDL_FreeSurface(img);
+    return true;
+}
+
+void Painter::Blit(const SDL_Surface* src, int x, int y, float alpha) {
+    if (!surface_ || !src || src->format->format != SDL_PIXELFORMAT_ARGB8888) return;
+    uint32_t mul = Color::ToByte(alpha);
+    for (int sy = 0; sy < src->h; ++sy) {
+        int dy = y + sy;
+        if (dy < 0 || dy >= area_.h) continue;
+        auto* srow =
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(src->pixels) + sy * src->pitch);
+        uint32_t* drow = Row(dy);
+        for (int sx = 0; sx < src->w; ++sx) {
+            int dx = x + sx;
+            if (dx < 0 || dx >= area_.w) continue;
+            uint32_t s = srow[sx];
+            if (mul != 255) s = (((s >> 24) * mul / 255) << 24) | (s & 0xFFFFFF);
+            drow[dx] = Over(drow[dx], s);
+        }
+    }
+}
+
+AtlasBuilder::AtlasBuilder(std::string name, int pageWidth, int pageHeight, int padding)
+    : name_(std::move(name)),
+      pageW_(std::max(16, pageWidth)),
+      pageH_(std::max(16, pageHeight)),
+      pad_(std::max(0, padding)),
+      atlas_(std::make_shared<SpriteAtlas>(name_)) {}
+
+void AtlasBuilder::NewPage(int minW, int minH) {
+    int w = std::max(pageW_, minW), h = std::max(pageH_, minH);
+    pages_.push_back(Texture::Blank(w, h, name_ + "#" + std::to_string(pages_.size())));
+    cursorX_ = pad_;
+    cursorY_ = pad_;
+    shelfH_ = 0;
+}
+
+Painter AtlasBuilder::Add(const std::string& spriteName, int w, int h, glm::vec2 pivot, glm::vec4 border) {
+    w = std::max(1, w);
+    h = std::max(1, h);
+    if (pages_.empty()) NewPage(w + 2 * pad_, h + 2 * pad_);
+    const Texture* page = pages_.back().get();
+    if (cursorX_ + w + pad_ > page->width()) {
+        cursorX_ = pad_;
+        cursorY_ += shelfH_ + pad_;
+        shelfH_ = 0;
+    }
+    if (cursorY_ + h + pad_ > page->height()) NewPage(w + 2 * pad_, h + 2 * pad_);
+    SDL_Rect cell{cursorX_, cursorY_, w, h};
+    cursorX_ += w + pad_;
+    shelfH_ = std::max(shelfH_, h);
+    atlas_->Add(Sprite::Create(pages_.back(), cell, spriteName, pivot, border));
+    return Painter(*pages_.back(), cell);
+}
+
+std::shared_ptr<SpriteAtlas> AtlasBuilder::Build() {
+    for (auto& p : pages_) p->MarkDirty();
+    return atlas_;
+}
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+#pragma once
+#include <SDL.h>
+
+#include <glm/glm.hpp>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/Color.h"
+#include "engine/render/TextTypes.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+// Paints anti-aliased shapes and text into an ARGB8888 surface with straight-alpha "over"
+// blending; content uses it to draw icons and atlases at start-up. Coordinates are pixels relative
+// to the painted area's top-left corner, y down; nothing is drawn outside the area.
+class Painter {
+  public:
+    // Paints into `area` of `surface` (the whole surface when area is empty). The surface must be
+    // ARGB8888.
+    explicit Painter(SDL_Surface* surface, SDL_Rect area = {0, 0, 0, 0});
+    // Paints into a texture's pixels and marks the texture for upload.
+    explicit Painter(Texture& texture, SDL_Rect area = {0, 0, 0, 0});
+
+    int width() const { return area_.w; }
+    int height() const { return area_.h; }
+    bool valid() const { return surface_ != nullptr; }
+
+    // Sets every pixel of the area (no blending).
+    void Clear(Color c = Color::Clear());
+    void FillRect(float x, float y, float w, float h, Color c);
+    void FillRoundedRect(float x, float y, float w, float h, float radius, Color c);
+    void StrokeRoundedRect(float x, float y, float w, float h, float radius, float thickness, Color c);
+    void FillCircle(float cx, float cy, float radius, Color c);
+    void Ring(float cx, float cy, float radius, float thickness, Color c);
+    // A disc whose alpha falls from the centre to nothing at the rim (a soft shadow).
+    void SoftCircle(float cx, float cy, float radius, Color c, float hardness = 0.0f);
+    // A thick segment with round caps.
+    void Line(float x0, float y0, float x1, float y1, float thickness, Color c);
+    // A filled polygon (any winding; self-intersections fill by the even-odd rule).
+    void FillPolygon(const std::vector<glm::vec2>& points, Color c);
+    void VerticalGradient(float x, float y, float w, float h, Color top, Color bottom);
+    // Text laid out in the box (wrapping at its width) and placed by `align`; false when no font.
+    bool DrawText(std::string_view text, float x, float y, float w, float h, int pixelSize, Color c,
+                  TextAnchor align = TextAnchor::MiddleCenter, bool bold = false);
+    // Composites an ARGB8888 surface with its top-left corner at (x, y).
+    void Blit(const SDL_Surface* src, int x, int y, float alpha = 1.0f);
+
+    // One pixel "over" blend with coverage 0..1.
+    void BlendPixel(int x, int y, Color c, float coverage);
+
+    // Straight-alpha "over" of one ARGB pixel onto another.
+    static uint32_t Over(uint32_t dst, uint32_t src);
+
+  private:
+    // Shades every pixel of the box whose signed distance (negative inside) gives coverage.
+    template <class Sdf>
+    void FillSdf(float x0, float y0, float x1, float y1, Color c, Sdf&& sdf);
+    uint32_t* Row(int y) const;
+
+    SDL_Surface* surface_ = nullptr;
+    SDL_Rect area_{0, 0, 0, 0};
+};
+
+// Packs sprite cells into atlas pages and paints them: Add reserves a cell and returns a painter
+// over it; Build hands out the finished atlas.
+class AtlasBuilder {
+  public:
+    explicit AtlasBuilder(std::string name, int pageWidth = 1024, int pageHeight = 1024, int padding = 2);
+
+    // A painter over a fresh w x h cell for the sprite `spriteName`.
+    Painter Add(const std::string& spriteName, int w, int h, glm::vec2 pivot = {0.5f, 0.5f},
+                glm::vec4 border = glm::vec4(0.0f));
+    int pageCount() const { return static_cast<int>(pages_.size()); }
+    std::shared_ptr<class SpriteAtlas> Build();
+
+  private:
+    void NewPage(int minW, int minH);
+    std::string name_;
+    int pageW_, pageH_, pad_;
+    int cursorX_ = 0, cursorY_ = 0, shelfH_ = 0;
+    std::vector<std::shared_ptr<Texture>> pages_;
+    std::shared_ptr<SpriteAtlas> atlas_;
+};
+
+}  // namespace engine

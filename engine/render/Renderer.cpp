@@ -1,0 +1,139 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/loop/FrameLoop.h"
+#include "engine/loop/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/Screen.h"
+#include "engine/render/TextRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/CanvasRenderer.h"
+
+namespace engine {
+namespace {
+Renderer* g_installed = nullptr;
+// Text textures nobody shows are let go after this many frames.
+constexpr int kTextKeepFrames = 300;
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+Renderer::~Renderer() {
+    if (g_installed == this) {
+        g_installed = nullptr;
+        FrameLoop::hooks().render = nullptr;
+    }
+    Texture::ReleaseAll(renderer_);
+}
+
+void Renderer::Install() {
+    g_installed = this;
+    FrameLoop::hooks().render = [this] { RenderFrame(); };
+}
+
+Renderer* Renderer::installed() {
+    return g_installed;
+}
+
+void Renderer::UpdateScreenSize() {
+    int ow = 0, oh = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &ow, &oh) != 0 || ow <= 0 || oh <= 0) return;
+    // Pointer input comes in window coordinates; a high-density output is scaled to them.
+    int lw = ow, lh = oh;
+    if (SDL_Window* window = SDL_RenderGetWindow(renderer_)) SDL_GetWindowSize(window, &lw, &lh);
+    if (lw <= 0 || lh <= 0) lw = ow, lh = oh;
+    SDL_RenderSetScale(renderer_, static_cast<float>(ow) / lw, static_cast<float>(oh) / lh);
+    if (lw != Screen::width() || lh != Screen::height()) Screen::SetSize(lw, lh);
+}
+
+void Renderer::DrawCamera(Camera& camera) {
+    CameraView view = camera.MakeView();
+    if (camera.clearFlags == CameraClearFlags::SolidColor) {
+        SDL_Color c = camera.backgroundColor.ToSDL();
+        SDL_RenderSetClipRect(renderer_, &view.pixels);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRect(renderer_, &view.pixels);
+    }
+    world_.Begin(view);
+    for (Drawable* d : Drawable::all()) d->Draw(world_);
+    stats_.triangles += world_.triangleCount();
+    batch_.Begin(renderer_);
+    world_.Draw(renderer_, batch_);
+    stats_.drawCalls += batch_.drawCalls();
+    ++stats_.cameras;
+}
+
+void Renderer::RenderFrame() {
+    if (!renderer_) return;
+    stats_ = Stats{};
+    // Cameras into textures first, so the screen cameras and the canvases can show them.
+    auto& cams = cameras_;
+    cams.assign(Camera::allCameras().begin(), Camera::allCameras().end());
+    std::stable_sort(cams.begin(), cams.end(), [](const Camera* a, const Camera* b) {
+        if ((a->targetTexture != nullptr) != (b->targetTexture != nullptr))
+            return a->targetTexture != nullptr;
+        return a->depth < b->depth;
+    });
+    bool screenCleared = false;
+    for (Camera* cam : cams) {
+        if (cam->targetTexture) {
+            SDL_Texture* target = cam->targetTexture->Get(renderer_);
+            if (!target || SDL_SetRenderTarget(renderer_, target) != 0) continue;
+            SDL_RenderSetScale(renderer_, 1, 1);
+            DrawCamera(*cam);
+            SDL_SetRenderTarget(renderer_, nullptr);
+            continue;
+        }
+        if (!screenCleared) {
+            UpdateScreenSize();
+            SDL_RenderSetClipRect(renderer_, nullptr);
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+            SDL_RenderClear(renderer_);
+            screenCleared = true;
+        }
+        DrawCamera(*cam);
+    }
+    if (!screenCleared) {
+        UpdateScreenSize();
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
+    batch_.Begin(renderer_);
+    CanvasRenderer::DrawAll(renderer_, batch_);
+    stats_.drawCalls += batch_.drawCalls();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (Time::frameCount() % 60 == 0) TextRenderer::Trim(kTextKeepFrames);
+}
+
+SDL_Surface* Renderer::ReadPixels() const {
+    if (!renderer_) return nullptr;
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return nullptr;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return nullptr;
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) != 0) {
+        Log::Error(std::string("Screenshot: cannot read pixels: ") + SDL_GetError());
+        SDL_FreeSurface(s);
+        return nullptr;
+    }
+    return s;
+}
+
+bool Renderer::SaveScreenshot(const std::string& path) const {
+    SDL_Surface* s = ReadPixels();
+    if (!s) return false;
+    bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    if (!ok) Log::Error("Screenshot: cannot write " + path + ": " + IMG_GetError());
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+}  // namespace engine

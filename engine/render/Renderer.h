@@ -1,0 +1,56 @@
+#pragma once
+#include <SDL.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/render/GeometryBatch.h"
+#include "engine/render/WorldPass.h"
+
+namespace engine {
+
+class Camera;
+
+// Draws frames with an SDL_Renderer the platform driver owns (accelerated in a window, software on
+// a surface when headless). A frame is: every enabled camera in depth order (render targets
+// first), then every canvas. Presenting is the driver's job; screenshots read the frame before.
+class Renderer {
+  public:
+    explicit Renderer(SDL_Renderer* renderer);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    SDL_Renderer* sdl() const { return renderer_; }
+
+    // Keeps Screen in line with the output, then draws cameras and canvases.
+    void RenderFrame();
+    // The frame as drawn so far, as a new ARGB8888 surface (the caller frees it); null on failure.
+    SDL_Surface* ReadPixels() const;
+    // Writes the frame as drawn so far to a PNG file.
+    bool SaveScreenshot(const std::string& path) const;
+
+    // Makes the frame loop's render hook draw with this renderer (until it is destroyed).
+    void Install();
+    // The installed renderer, or null.
+    static Renderer* installed();
+
+    struct Stats {
+        int cameras = 0;
+        int triangles = 0;
+        int drawCalls = 0;
+    };
+    const Stats& lastFrame() const { return stats_; }
+
+  private:
+    void UpdateScreenSize();
+    void DrawCamera(Camera& camera);
+
+    SDL_Renderer* renderer_;
+    GeometryBatch batch_;
+    WorldPass world_;
+    Stats stats_;
+    std::vector<Camera*> cameras_;
+};
+
+}  // namespace engine

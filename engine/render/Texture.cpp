@@ -1,0 +1,140 @@
+#include "engine/render/Texture.h"
+
+#include <algorithm>
+#include <cstring>
+#include <unordered_set>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+std::unordered_set<Texture*>& Live() {
+    static std::unordered_set<Texture*> live;
+    return live;
+}
+int g_gpuCount = 0;
+
+SDL_Surface* NewSurface(int w, int h) {
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), std::max(1, h), 32, SDL_PIXELFORMAT_ARGB8888);
+    if (s) SDL_FillRect(s, nullptr, 0);
+    return s;
+}
+
+}  // namespace
+
+Texture::Texture(int width, int height, SDL_Surface* surface, bool target, std::string name)
+    : width_(width), height_(height), surface_(surface), target_(target), name_(std::move(name)) {
+    Live().insert(this);
+}
+
+Texture::~Texture() {
+    ReleaseGpu();
+    if (surface_) SDL_FreeSurface(surface_);
+    Live().erase(this);
+}
+
+std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface, std::string name) {
+    if (!surface) return nullptr;
+    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(surface);
+        if (!converted) return nullptr;
+        surface = converted;
+    }
+    int w = surface->w, h = surface->h;
+    return std::shared_ptr<Texture>(new Texture(w, h, surface, false, std::move(name)));
+}
+
+std::shared_ptr<Texture> Texture::FromRGBA(int width, int height, const uint8_t* rgba, std::string name) {
+    SDL_Surface* s = NewSurface(width, height);
+    if (!s) return nullptr;
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < width; ++x) {
+            const uint8_t* p = rgba + (static_cast<size_t>(y) * width + x) * 4;
+            row[x] = (uint32_t(p[3]) << 24) | (uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | p[2];
+        }
+    }
+    return std::shared_ptr<Texture>(new Texture(width, height, s, false, std::move(name)));
+}
+
+std::shared_ptr<Texture> Texture::Blank(int width, int height, std::string name) {
+    SDL_Surface* s = NewSurface(width, height);
+    if (!s) return nullptr;
+    return std::shared_ptr<Texture>(new Texture(s->w, s->h, s, false, std::move(name)));
+}
+
+std::shared_ptr<Texture> Texture::RenderTarget(int width, int height, std::string name) {
+    return std::shared_ptr<Texture>(
+        new Texture(std::max(1, width), std::max(1, height), nullptr, true, std::move(name)));
+}
+
+const std::shared_ptr<Texture>& Texture::White() {
+    static const std::shared_ptr<Texture> white = [] {
+        const uint8_t px[4] = {255, 255, 255, 255};
+        auto t = FromRGBA(1, 1, px, "white");
+        t->SetLinearFilter(false);
+        return t;
+    }();
+    return white;
+}
+
+uint32_t Texture::PixelAt(int x, int y) const {
+    if (!surface_ || x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+    return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface_->pixels) +
+                                             y * surface_->pitch)[x];
+}
+
+void Texture::SetLinearFilter(bool linear) {
+    linear_ = linear;
+    if (gpu_) SDL_SetTextureScaleMode(gpu_, linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+}
+
+void Texture::ReleaseGpu() {
+    if (gpu_) {
+        SDL_DestroyTexture(gpu_);
+        --g_gpuCount;
+    }
+    gpu_ = nullptr;
+    owner_ = nullptr;
+    dirty_ = true;
+}
+
+SDL_Texture* Texture::Get(SDL_Renderer* renderer) {
+    if (!renderer) return nullptr;
+    if (gpu_ && owner_ != renderer) ReleaseGpu();
+    if (!gpu_) {
+        if (failed_) return nullptr;
+        gpu_ =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                              target_ ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC, width_, height_);
+        if (!gpu_) {
+            failed_ = true;
+            Log::Error("Texture \"" + name_ + "\" could not be created: " + SDL_GetError());
+            return nullptr;
+        }
+        ++g_gpuCount;
+        owner_ = renderer;
+        SDL_SetTextureBlendMode(gpu_, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(gpu_, linear_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+        dirty_ = !target_;
+    }
+    if (dirty_ && surface_) {
+        SDL_UpdateTexture(gpu_, nullptr, surface_->pixels, surface_->pitch);
+        dirty_ = false;
+    }
+    return gpu_;
+}
+
+void Texture::ReleaseAll(SDL_Renderer* renderer) {
+    for (Texture* t : Live())
+        if (t->owner_ == renderer) t->ReleaseGpu();
+}
+
+int Texture::liveGpuTextures() {
+    return g_gpuCount;
+}
+
+}  // namespace engine

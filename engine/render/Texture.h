@@ -1,0 +1,65 @@
+#pragma once
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+// Pixels that can be drawn. The pixels live in an ARGB8888 surface (so procedural painting and
+// tests can read them); the GPU copy is made lazily for whichever SDL_Renderer draws it and is
+// refreshed after MarkDirty. Render targets have no surface: a camera draws into them.
+class Texture {
+  public:
+    // Takes ownership of `surface` (converted to ARGB8888 when it is another format).
+    static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface, std::string name = {});
+    // `rgba` holds width * height pixels as bytes R, G, B, A.
+    static std::shared_ptr<Texture> FromRGBA(int width, int height, const uint8_t* rgba,
+                                             std::string name = {});
+    // A transparent texture to paint into.
+    static std::shared_ptr<Texture> Blank(int width, int height, std::string name = {});
+    static std::shared_ptr<Texture> RenderTarget(int width, int height, std::string name = {});
+    // One opaque white pixel, shared: untextured quads draw with it where a texture is required.
+    static const std::shared_ptr<Texture>& White();
+
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    const std::string& name() const { return name_; }
+    bool isRenderTarget() const { return target_; }
+    // Null for render targets.
+    SDL_Surface* surface() const { return surface_; }
+    // ARGB8888 pixel at (x, y), 0 outside or for render targets.
+    uint32_t PixelAt(int x, int y) const;
+    // Call after changing the surface's pixels.
+    void MarkDirty() { dirty_ = true; }
+    // Linear filtering (the default) or nearest.
+    void SetLinearFilter(bool linear);
+
+    // The texture on `renderer`, created or refreshed as needed; null on failure (logged once).
+    SDL_Texture* Get(SDL_Renderer* renderer);
+    // Drops every GPU copy that belongs to `renderer` (it is being destroyed).
+    static void ReleaseAll(SDL_Renderer* renderer);
+    // GPU copies alive (for tests and leak checks).
+    static int liveGpuTextures();
+
+  private:
+    Texture(int width, int height, SDL_Surface* surface, bool target, std::string name);
+    void ReleaseGpu();
+
+    int width_, height_;
+    SDL_Surface* surface_;
+    bool target_;
+    bool linear_ = true;
+    bool dirty_ = true;
+    bool failed_ = false;
+    std::string name_;
+    SDL_Renderer* owner_ = nullptr;
+    SDL_Texture* gpu_ = nullptr;
+};
+
+}  // namespace engine

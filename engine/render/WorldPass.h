@@ -1,0 +1,64 @@
+#pragma once
+#include <SDL.h>
+
+#include <glm/glm.hpp>
+#include <vector>
+
+#include "engine/render/Color.h"
+#include "engine/render/PolygonClip.h"
+
+namespace engine {
+
+class Texture;
+class GeometryBatch;
+
+// What a camera sees: the view transform, the projection onto its pixel rectangle and the sun in
+// camera space. Drawables use it to cull and to emit triangles.
+struct CameraView {
+    glm::mat4 view{1.0f};  // world to camera space
+    glm::mat3 viewRotation{1.0f};
+    glm::vec3 sunInCamera{0, -1, 0};
+    float sunIntensity = 0.6f, ambient = 0.5f;
+    float nearClip = 0.3f, farClip = 1000.0f;
+    float tanHalfY = 0.577f, tanHalfX = 0.325f;
+    SDL_Rect pixels{0, 0, 1, 1};  // target rectangle in pixels
+    int cullingMask = -1;
+
+    // Camera-space point to pixels (x right, y down) for points in front of the camera.
+    glm::vec2 Project(const glm::vec3& c) const;
+    // False when a sphere (camera-space centre) lies wholly outside the view.
+    bool SphereVisible(const glm::vec3& centre, float radius) const;
+    // Flat shade factor for a camera-space face normal (need not be unit length).
+    float Shade(const glm::vec3& normal) const;
+};
+
+// Collects the triangles of one camera, then paints them far to near. Triangles are clipped at
+// the near plane and to a guard band around the screen (the software rasteriser works in 16-bit
+// fixed point), and texture coordinates beyond 0..1 are split into repeats.
+class WorldPass {
+  public:
+    void Begin(const CameraView& view);
+    // One triangle in camera space (x right, y up, z forward); `depth` orders it (larger is farther).
+    void Add(const WorldVertex& a, const WorldVertex& b, const WorldVertex& c, int order, float depth,
+             Texture* texture, bool blend);
+    void Draw(SDL_Renderer* renderer, GeometryBatch& batch);
+    const CameraView& view() const { return view_; }
+    int triangleCount() const { return static_cast<int>(items_.size()); }
+
+  private:
+    struct Item {
+        int order;
+        float depth;
+        uint32_t seq;
+        uint32_t first;
+        uint16_t count;
+        bool blend;
+        Texture* texture;
+    };
+    CameraView view_;
+    std::vector<Item> items_;
+    std::vector<SDL_Vertex> verts_;
+    std::vector<uint32_t> order_;
+};
+
+}  // namespace engine

@@ -1,0 +1,132 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+namespace {
+
+std::vector<Canvas*>& List() {
+    static std::vector<Canvas*> list;
+    return list;
+}
+
+// Sibling indices from the scene root down, led by the scene's handle: compares in hierarchy order.
+std::vector<int> HierarchyPath(const Transform* t) {
+    std::vector<int> path;
+    for (const Transform* p = t; p; p = p->parent()) path.push_back(p->GetSiblingIndex());
+    const GameObject* root = t->gameObject();
+    for (const Transform* p = t; p; p = p->parent()) root = p->gameObject();
+    path.push_back(root && root->scene() ? root->scene()->handle() : 0);
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+}  // namespace
+
+void Canvas::OnEnable() {
+    if (slot_.index >= 0) return;
+    slot_.index = static_cast<int>(List().size());
+    List().push_back(this);
+}
+
+void Canvas::Unlist() {
+    if (slot_.index < 0) return;
+    auto& list = List();
+    list.erase(list.begin() + slot_.index);
+    for (size_t i = static_cast<size_t>(slot_.index); i < list.size(); ++i)
+        list[i]->slot_.index = static_cast<int>(i);
+    slot_.index = -1;
+}
+
+const std::vector<Canvas*>& Canvas::allCanvases() {
+    return List();
+}
+
+RectTransform* Canvas::rectTransform() const {
+    return gameObject() ? gameObject()->transformAs<RectTransform>() : nullptr;
+}
+
+float Canvas::scaleFactor() const {
+    float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+    float sx = w / std::max(1.0f, referenceResolution.x), sy = h / std::max(1.0f, referenceResolution.y);
+    switch (screenMatchMode) {
+        case ScreenMatchMode::Expand:
+            return std::min(sx, sy);
+        case ScreenMatchMode::Shrink:
+            return std::max(sx, sy);
+        case ScreenMatchMode::MatchWidthOrHeight:
+            break;
+    }
+    float t = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
+    return std::exp2(std::log2(sx) * (1 - t) + std::log2(sy) * t);
+}
+
+bool Canvas::isRootCanvas() const {
+    return rootCanvas() == this;
+}
+
+Canvas* Canvas::rootCanvas() const {
+    const Canvas* top = this;
+    if (!transform()) return const_cast<Canvas*>(top);
+    for (Transform* p = transform()->parent(); p; p = p->parent())
+        if (auto* c = p->gameObject()->GetComponent<Canvas>(); c && c->enabled()) top = c;
+    return const_cast<Canvas*>(top);
+}
+
+void Canvas::UpdateRootRect() {
+    RectTransform* rt = rectTransform();
+    if (!rt) {
+        static bool warned = false;
+        if (!warned) {
+            warned = true;
+            Log::Warning("Canvas on \"" + gameObject()->name() + "\" needs a RectTransform");
+        }
+        return;
+    }
+    float s = scaleFactor();
+    float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+    if (rt->anchorMin() != glm::vec2(0) || rt->anchorMax() != glm::vec2(0)) rt->SetAnchors({0, 0}, {0, 0});
+    if (rt->pivot() != glm::vec2(0.5f)) rt->SetPivot({0.5f, 0.5f});
+    glm::vec2 size(w / s, h / s);
+    if (rt->sizeDelta() != size) rt->SetSizeDelta(size);
+    glm::vec3 parentScale = rt->parent() ? rt->parent()->lossyScale() : glm::vec3(1.0f);
+    glm::vec3 scale(s / (parentScale.x != 0 ? parentScale.x : 1.0f),
+                    s / (parentScale.y != 0 ? parentScale.y : 1.0f),
+                    s / (parentScale.z != 0 ? parentScale.z : 1.0f));
+    if (rt->localScale() != scale) rt->SetLocalScale(scale);
+    if (rt->rotation() != glm::quat(1, 0, 0, 0)) rt->SetRotation(glm::quat(1, 0, 0, 0));
+    glm::vec3 centre(w * 0.5f, h * 0.5f, 0.0f);
+    if (glm::length(rt->position() - centre) > 1e-3f) rt->SetPosition(centre);
+}
+
+const std::vector<Canvas*>& Canvas::RootsInDrawOrder() {
+    static std::vector<Canvas*> roots;
+    static std::vector<std::pair<Canvas*, std::vector<int>>> keyed;
+    keyed.clear();
+    for (Canvas* c : List())
+        if (c->gameObject()->activeInHierarchy() && c->isRootCanvas())
+            keyed.emplace_back(c, HierarchyPath(c->transform()));
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+        if (a.first->sortingOrder != b.first->sortingOrder)
+            return a.first->sortingOrder < b.first->sortingOrder;
+        return a.second < b.second;
+    });
+    roots.clear();
+    for (auto& [c, path] : keyed) roots.push_back(c);
+    return roots;
+}
+
+void Canvas::ForceUpdateCanvases() {
+    for (Canvas* c : RootsInDrawOrder()) c->UpdateRootRect();
+    LayoutRebuilder::RebuildAll();
+}
+
+}  // namespace engine

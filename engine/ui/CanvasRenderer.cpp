@@ -1,0 +1,153 @@
+#include "engine/ui/CanvasRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/GeometryBatch.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask2D.h"
+
+namespace engine {
+namespace {
+
+struct WalkState {
+    float alpha = 1.0f;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+    bool clipped = false;
+    SDL_Rect clip{0, 0, 0, 0};
+};
+
+std::vector<UIElement>& Elements() {
+    static std::vector<UIElement> list;
+    return list;
+}
+
+SDL_Rect ScreenBounds(const RectTransform& rt, const glm::mat4& world) {
+    Rect r = rt.rect();
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (glm::vec2 c : {r.min(), glm::vec2(r.xMin(), r.yMax()), r.max(), glm::vec2(r.xMax(), r.yMin())}) {
+        glm::vec2 s = CanvasRenderer::ToScreen(glm::vec3(world * glm::vec4(c, 0.0f, 1.0f)));
+        x0 = std::min(x0, s.x), y0 = std::min(y0, s.y), x1 = std::max(x1, s.x), y1 = std::max(y1, s.y);
+    }
+    int ix0 = static_cast<int>(std::floor(x0 + 0.5f)), iy0 = static_cast<int>(std::floor(y0 + 0.5f));
+    int ix1 = static_cast<int>(std::floor(x1 + 0.5f)), iy1 = static_cast<int>(std::floor(y1 + 0.5f));
+    return {ix0, iy0, std::max(0, ix1 - ix0), std::max(0, iy1 - iy0)};
+}
+
+void Walk(Transform* t, const glm::mat4& world, WalkState st, Canvas* canvas, float scale) {
+    GameObject* go = t->gameObject();
+    if (!go->activeSelf()) return;
+    Graphic* graphic = nullptr;
+    for (const auto& c : go->components()) {
+        Component* comp = c.get();
+        if (auto* group = dynamic_cast<CanvasGroup*>(comp)) {
+            if (!group->enabled()) continue;
+            if (group->ignoreParentGroups) {
+                st.alpha = group->alpha;
+                st.interactable = group->interactable;
+                st.blocksRaycasts = group->blocksRaycasts;
+            } else {
+                st.alpha *= group->alpha;
+                st.interactable = st.interactable && group->interactable;
+                st.blocksRaycasts = st.blocksRaycasts && group->blocksRaycasts;
+            }
+        } else if (auto* mask = dynamic_cast<RectMask2D*>(comp)) {
+            auto* rt = dynamic_cast<RectTransform*>(t);
+            if (!mask->enabled() || !rt) continue;
+            SDL_Rect r = ScreenBounds(*rt, world);
+            if (st.clipped) {
+                SDL_Rect both;
+                if (!SDL_IntersectRect(&r, &st.clip, &both)) both = {r.x, r.y, 0, 0};
+                r = both;
+            }
+            st.clipped = true;
+            st.clip = r;
+        } else if (!graphic) {
+            if (auto* g = dynamic_cast<Graphic*>(comp); g && g->enabled()) graphic = g;
+        }
+    }
+    if (graphic) {
+        UIElement e;
+        e.graphic = graphic;
+        e.canvas = canvas;
+        e.scaleFactor = scale;
+        e.world = world;
+        e.alpha = st.alpha;
+        e.blocksRaycasts = st.blocksRaycasts;
+        e.interactable = st.interactable;
+        e.clipped = st.clipped;
+        e.clip = st.clip;
+        Elements().push_back(e);
+    }
+    for (Transform* child : t->children()) Walk(child, world * child->localMatrix(), st, canvas, scale);
+}
+
+bool Unrotated(const glm::mat4& m) {
+    return std::abs(m[0][1]) < 1e-4f && std::abs(m[1][0]) < 1e-4f;
+}
+
+}  // namespace
+
+glm::vec2 CanvasRenderer::ToScreen(const glm::vec3& p) {
+    return {p.x, static_cast<float>(Screen::height()) - p.y};
+}
+
+glm::vec3 CanvasRenderer::ToUIWorld(const glm::vec2& s) {
+    return {s.x, static_cast<float>(Screen::height()) - s.y, 0};
+}
+
+bool CanvasRenderer::WorldToLocal(const glm::mat4& m, glm::vec2 world, glm::vec2& local) {
+    float a = m[0][0], b = m[1][0], c = m[0][1], d = m[1][1];
+    float det = a * d - b * c;
+    if (std::abs(det) < 1e-12f || !std::isfinite(det)) return false;
+    glm::vec2 r = world - glm::vec2(m[3][0], m[3][1]);
+    local = {(d * r.x - b * r.y) / det, (-c * r.x + a * r.y) / det};
+    return true;
+}
+
+const std::vector<UIElement>& CanvasRenderer::Collect() {
+    Canvas::ForceUpdateCanvases();
+    auto& list = Elements();
+    list.clear();
+    for (Canvas* canvas : Canvas::RootsInDrawOrder()) {
+        Transform* t = canvas->transform();
+        Walk(t, t->localToWorldMatrix(), WalkState{}, canvas, canvas->scaleFactor());
+    }
+    return list;
+}
+
+void CanvasRenderer::DrawAll(SDL_Renderer* renderer, GeometryBatch& batch) {
+    static UIMesh mesh;
+    const float h = static_cast<float>(Screen::height());
+    for (const UIElement& e : Collect()) {
+        if (e.alpha <= 0.001f || e.graphic->drawColor().a * e.alpha <= 0.001f) continue;
+        if (e.clipped && (e.clip.w <= 0 || e.clip.h <= 0)) continue;
+        mesh.Clear();
+        e.graphic->Populate(mesh, UIDrawContext{e.scaleFactor});
+        if (mesh.indices.empty()) continue;
+        SDL_Texture* tex = mesh.texture ? mesh.texture->Get(renderer) : nullptr;
+        if (mesh.texture && !tex) continue;
+        batch.SetState(tex, SDL_BLENDMODE_BLEND, e.clipped ? &e.clip : nullptr);
+        for (SDL_Vertex& v : mesh.vertices) {
+            glm::vec4 p = e.world * glm::vec4(v.position.x, v.position.y, 0.0f, 1.0f);
+            v.position = {p.x, h - p.y};
+            if (e.alpha < 1.0f) v.color.a = static_cast<Uint8>(v.color.a * e.alpha + 0.5f);
+        }
+        if (mesh.snapToPixels && Unrotated(e.world) && !mesh.vertices.empty()) {
+            SDL_FPoint first = mesh.vertices.front().position;
+            float dx = std::round(first.x) - first.x, dy = std::round(first.y) - first.y;
+            for (SDL_Vertex& v : mesh.vertices) v.position.x += dx, v.position.y += dy;
+        }
+        batch.AddIndexed(mesh.vertices.data(), static_cast<int>(mesh.vertices.size()), mesh.indices.data(),
+                         static_cast<int>(mesh.indices.size()));
+    }
+    batch.Flush();
+}
+
+}  // namespace engine

@@ -1,0 +1,246 @@
+#include "engine/ui/LayoutGroup.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+namespace {
+
+std::vector<LayoutController*>& List() {
+    static std::vector<LayoutController*> list;
+    return list;
+}
+
+int Depth(const Transform* t) {
+    int d = 0;
+    for (const Transform* p = t->parent(); p; p = p->parent()) ++d;
+    return d;
+}
+
+float AlignmentOnAxis(TextAnchor a, int axis) {
+    return axis == 0 ? HorizontalFraction(a) : VerticalFraction(a);
+}
+
+}  // namespace
+
+void LayoutController::OnEnable() {
+    if (index_ >= 0) return;
+    index_ = static_cast<int>(List().size());
+    List().push_back(this);
+}
+
+void LayoutController::Unlist() {
+    if (index_ < 0) return;
+    auto& list = List();
+    LayoutController* last = list.back();
+    list[static_cast<size_t>(index_)] = last;
+    last->index_ = index_;
+    list.pop_back();
+    index_ = -1;
+}
+
+RectTransform* LayoutGroup::self() const {
+    return gameObject()->transformAs<RectTransform>();
+}
+
+std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
+    std::vector<RectTransform*> out;
+    for (Transform* c : transform()->children()) {
+        auto* rt = dynamic_cast<RectTransform*>(c);
+        if (rt && rt->gameObject()->activeSelf() && !LayoutUtility::IgnoresLayout(*rt)) out.push_back(rt);
+    }
+    return out;
+}
+
+float LayoutGroup::StartOffset(int axis, float requiredWithoutPadding) const {
+    RectTransform* rt = self();
+    float required = requiredWithoutPadding + (axis == 0 ? padding.horizontal() : padding.vertical());
+    float available = rt ? rt->rect().size()[axis] : 0.0f;
+    float surplus = available - required;
+    return (axis == 0 ? padding.left : padding.top) + surplus * AlignmentOnAxis(childAlignment, axis);
+}
+
+void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos, float size) {
+    if (size < 0) size = child.sizeDelta()[axis];
+    glm::vec2 amin = child.anchorMin(), amax = child.anchorMax();
+    if (amin != glm::vec2(0, 1) || amax != glm::vec2(0, 1)) child.SetAnchors({0, 1}, {0, 1});
+    child.SetInsetAndSizeFromParentEdge(axis == 0 ? RectTransform::Edge::Left : RectTransform::Edge::Top, pos,
+                                        size);
+}
+
+HorizontalOrVerticalLayoutGroup::Sizes HorizontalOrVerticalLayoutGroup::ChildSizes(const RectTransform& child,
+                                                                                   int axis) const {
+    bool control = axis == 0 ? childControlWidth : childControlHeight;
+    bool expand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
+    Sizes s;
+    if (!control) {
+        s.min = s.preferred = child.sizeDelta()[axis];
+        s.flexible = 0;
+    } else {
+        s.min = LayoutUtility::GetMinSize(child, axis);
+        s.preferred = std::max(s.min, LayoutUtility::GetPreferredSize(child, axis));
+        s.flexible = LayoutUtility::GetFlexibleSize(child, axis);
+    }
+    if (expand) s.flexible = std::max(s.flexible, 1.0f);
+    return s;
+}
+
+float HorizontalOrVerticalLayoutGroup::Total(int axis, bool preferred) const {
+    auto children = LayoutChildren();
+    int main = vertical_ ? 1 : 0;
+    float pad = axis == 0 ? padding.horizontal() : padding.vertical();
+    float total = 0;
+    for (RectTransform* c : children) {
+        Sizes s = ChildSizes(*c, axis);
+        float v = preferred ? s.preferred : s.min;
+        total = axis == main ? total + v : std::max(total, v);
+    }
+    if (axis == main && children.size() > 1) total += spacing * static_cast<float>(children.size() - 1);
+    return total + pad;
+}
+
+float HorizontalOrVerticalLayoutGroup::PreferredSize(int axis) const {
+    return Total(axis, true);
+}
+float HorizontalOrVerticalLayoutGroup::MinSize(int axis) const {
+    return Total(axis, false);
+}
+
+void HorizontalOrVerticalLayoutGroup::ApplyLayout() {
+    RectTransform* rt = self();
+    if (!rt) return;
+    auto children = LayoutChildren();
+    if (reverseArrangement) std::reverse(children.begin(), children.end());
+    glm::vec2 size = rt->rect().size();
+    int main = vertical_ ? 1 : 0, cross = 1 - main;
+
+    // Across: each child fills or keeps its size and is aligned in the free space.
+    float innerCross = size[cross] - (cross == 0 ? padding.horizontal() : padding.vertical());
+    bool controlCross = cross == 0 ? childControlWidth : childControlHeight;
+    for (RectTransform* c : children) {
+        Sizes s = ChildSizes(*c, cross);
+        float required = std::clamp(innerCross, s.min, s.flexible > 0 ? size[cross] : s.preferred);
+        float start = StartOffset(cross, required);
+        if (controlCross)
+            SetChildAlongAxis(*c, cross, start, required);
+        else
+            SetChildAlongAxis(
+                *c, cross,
+                start + (required - c->sizeDelta()[cross]) * AlignmentOnAxis(childAlignment, cross));
+    }
+
+    // Along: children follow each other; surplus space goes to flexible children or alignment.
+    float totalMin = MinSize(main), totalPreferred = PreferredSize(main);
+    float totalFlexible = 0;
+    for (RectTransform* c : children) totalFlexible += ChildSizes(*c, main).flexible;
+    float pos = main == 0 ? padding.left : padding.top;
+    float flexibleUnit = 0;
+    float surplus = size[main] - totalPreferred;
+    if (surplus > 0) {
+        float pad = main == 0 ? padding.horizontal() : padding.vertical();
+        if (totalFlexible == 0)
+            pos = StartOffset(main, totalPreferred - pad);
+        else
+            flexibleUnit = surplus / totalFlexible;
+    }
+    float minToPreferred = totalMin != totalPreferred
+                               ? std::clamp((size[main] - totalMin) / (totalPreferred - totalMin), 0.0f, 1.0f)
+                               : 0.0f;
+    bool controlMain = main == 0 ? childControlWidth : childControlHeight;
+    for (RectTransform* c : children) {
+        Sizes s = ChildSizes(*c, main);
+        float childSize = s.min + (s.preferred - s.min) * minToPreferred + s.flexible * flexibleUnit;
+        if (controlMain)
+            SetChildAlongAxis(*c, main, pos, childSize);
+        else
+            SetChildAlongAxis(
+                *c, main, pos + (childSize - c->sizeDelta()[main]) * AlignmentOnAxis(childAlignment, main));
+        pos += childSize + spacing;
+    }
+}
+
+int GridLayoutGroup::Columns(int count) const {
+    RectTransform* rt = self();
+    switch (constraint) {
+        case Constraint::FixedColumnCount:
+            return std::max(1, constraintCount);
+        case Constraint::FixedRowCount: {
+            int rows = std::max(1, constraintCount);
+            return std::max(1, (count + rows - 1) / rows);
+        }
+        case Constraint::Flexible:
+            break;
+    }
+    float width = rt ? rt->rect().width : 0.0f;
+    return std::max(1, static_cast<int>(std::floor((width - padding.horizontal() + spacing.x + 0.001f) /
+                                                   (cellSize.x + spacing.x))));
+}
+
+float GridLayoutGroup::PreferredSize(int axis) const {
+    int n = static_cast<int>(LayoutChildren().size());
+    if (axis == 0) {
+        int cols = constraint == Constraint::FixedColumnCount ? std::max(1, constraintCount)
+                   : constraint == Constraint::FixedRowCount
+                       ? std::max(1, (n + std::max(1, constraintCount) - 1) / std::max(1, constraintCount))
+                       : std::max(1, static_cast<int>(std::ceil(std::sqrt(static_cast<float>(n)))));
+        return padding.horizontal() + cellSize.x * cols + spacing.x * (cols - 1);
+    }
+    int cols = Columns(n);
+    int rows = constraint == Constraint::FixedRowCount ? std::max(1, constraintCount)
+                                                       : std::max(1, (n + cols - 1) / cols);
+    return padding.vertical() + cellSize.y * rows + spacing.y * (rows - 1);
+}
+
+void GridLayoutGroup::ApplyLayout() {
+    auto children = LayoutChildren();
+    int n = static_cast<int>(children.size());
+    if (n == 0) return;
+    int cols = Columns(n);
+    int usedCols = std::clamp(cols, 1, n);
+    int usedRows = std::max(1, (n + cols - 1) / cols);
+    glm::vec2 required(usedCols * cellSize.x + (usedCols - 1) * spacing.x,
+                       usedRows * cellSize.y + (usedRows - 1) * spacing.y);
+    glm::vec2 start(StartOffset(0, required.x), StartOffset(1, required.y));
+    for (int i = 0; i < n; ++i) {
+        int x = i % cols, y = i / cols;
+        SetChildAlongAxis(*children[i], 0, start.x + (cellSize.x + spacing.x) * x, cellSize.x);
+        SetChildAlongAxis(*children[i], 1, start.y + (cellSize.y + spacing.y) * y, cellSize.y);
+    }
+}
+
+void ContentSizeFitter::ApplyLayout() {
+    auto* rt = gameObject()->transformAs<RectTransform>();
+    if (!rt) return;
+    auto fit = [&](FitMode mode, int axis) {
+        if (mode == FitMode::Unconstrained) return;
+        float size = mode == FitMode::MinSize ? LayoutUtility::GetMinSize(*rt, axis)
+                                              : LayoutUtility::GetPreferredSize(*rt, axis);
+        RectTransform::Axis a = axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical;
+        if (std::abs(rt->rect().size()[axis] - size) > 1e-4f) rt->SetSizeWithCurrentAnchors(a, size);
+    };
+    fit(horizontalFit, 0);
+    fit(verticalFit, 1);
+}
+
+void LayoutRebuilder::RebuildAll() {
+    static std::vector<std::pair<int, LayoutController*>> order;
+    order.clear();
+    for (LayoutController* c : List())
+        if (c->gameObject()->activeInHierarchy()) order.emplace_back(Depth(c->transform()), c);
+    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
+        if (a.first != b.first) return a.first < b.first;
+        // On one object the fitter sizes the rectangle before the group fills it.
+        return dynamic_cast<ContentSizeFitter*>(a.second) && !dynamic_cast<ContentSizeFitter*>(b.second);
+    });
+    for (auto& [depth, c] : order) c->ApplyLayout();
+}
+
+void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform*) {
+    RebuildAll();
+}
+
+}  // namespace engine

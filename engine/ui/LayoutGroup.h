@@ -1,0 +1,128 @@
+#pragma once
+#include <glm/glm.hpp>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/render/TextTypes.h"
+
+namespace engine {
+
+class RectTransform;
+
+struct RectOffset {
+    float left = 0, right = 0, top = 0, bottom = 0;
+    float horizontal() const { return left + right; }
+    float vertical() const { return top + bottom; }
+};
+
+// Something that sizes or places rectangles once per frame, before drawing and before touches
+// are tested: layout groups and content size fitters. Parents run before their children.
+class LayoutController : public Behaviour {
+  public:
+    void OnEnable() override;
+    void OnDisable() override { Unlist(); }
+    ~LayoutController() override { Unlist(); }
+    virtual void ApplyLayout() = 0;
+
+    LayoutController(const LayoutController& other) : Behaviour(other) {}
+
+  protected:
+    LayoutController() = default;
+
+  private:
+    void Unlist();
+    int index_ = -1;
+};
+
+// Places its active children (those not ignoring layout) inside its rectangle less the padding.
+// Placed children are anchored to the top-left corner.
+class LayoutGroup : public LayoutController {
+  public:
+    RectOffset padding;
+    TextAnchor childAlignment = TextAnchor::UpperLeft;
+
+    // The size the group needs for its children, in canvas units (axis 0 horizontal).
+    virtual float PreferredSize(int axis) const = 0;
+    virtual float MinSize(int axis) const { return PreferredSize(axis); }
+
+  protected:
+    std::vector<RectTransform*> LayoutChildren() const;
+    RectTransform* self() const;
+    // Offset from the start edge (left or top) for content of the given size along an axis.
+    float StartOffset(int axis, float requiredWithoutPadding) const;
+    // Anchors the child to the top-left and places it `pos` from that edge; size < 0 keeps it.
+    static void SetChildAlongAxis(RectTransform& child, int axis, float pos, float size = -1);
+};
+
+class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
+  public:
+    float spacing = 0;
+    bool childControlWidth = false, childControlHeight = false;
+    bool childForceExpandWidth = true, childForceExpandHeight = true;
+    bool reverseArrangement = false;
+
+    void ApplyLayout() override;
+    float PreferredSize(int axis) const override;
+    float MinSize(int axis) const override;
+
+  protected:
+    explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
+
+  private:
+    struct Sizes {
+        float min, preferred, flexible;
+    };
+    Sizes ChildSizes(const RectTransform& child, int axis) const;
+    float Total(int axis, bool preferred) const;
+    bool vertical_;
+};
+
+class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
+  public:
+    HorizontalLayoutGroup() : HorizontalOrVerticalLayoutGroup(false) {}
+    ENGINE_CLONEABLE(HorizontalLayoutGroup)
+};
+
+class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
+  public:
+    VerticalLayoutGroup() : HorizontalOrVerticalLayoutGroup(true) {}
+    ENGINE_CLONEABLE(VerticalLayoutGroup)
+};
+
+// Cells of one size in rows (filled left to right, top to bottom).
+class GridLayoutGroup : public LayoutGroup {
+  public:
+    enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
+    ENGINE_CLONEABLE(GridLayoutGroup)
+
+    glm::vec2 cellSize{100, 100};
+    glm::vec2 spacing{0, 0};
+    Constraint constraint = Constraint::Flexible;
+    int constraintCount = 2;
+
+    void ApplyLayout() override;
+    float PreferredSize(int axis) const override;
+
+  private:
+    int Columns(int count) const;
+};
+
+// Sizes its own rectangle to the preferred (or minimum) size of its content.
+class ContentSizeFitter : public LayoutController {
+  public:
+    enum class FitMode { Unconstrained, MinSize, PreferredSize };
+    ENGINE_CLONEABLE(ContentSizeFitter)
+    FitMode horizontalFit = FitMode::Unconstrained;
+    FitMode verticalFit = FitMode::Unconstrained;
+    void ApplyLayout() override;
+};
+
+// Runs every enabled layout controller on an active object, parents first.
+class LayoutRebuilder {
+  public:
+    static void RebuildAll();
+    // Layouts are rebuilt every frame; this brings them up to date at once.
+    static void ForceRebuildLayoutImmediate(RectTransform* rect);
+};
+
+}  // namespace engine
