@@ -4,6 +4,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 namespace {
@@ -163,6 +165,31 @@ Tween Tweens::Rotate(Transform* t, glm::vec3 euler, float duration) {
 }
 Tween Tweens::LocalRotate(Transform* t, glm::vec3 euler, float duration) {
     return RotateTo(t, euler, duration, true);
+}
+
+Tween Tweens::Fade(CanvasGroup* group, float end, float duration) {
+    if (!group) {
+        Log::Warning("Fade tween asked for a missing canvas group");
+        return {};
+    }
+    Ref<CanvasGroup> r(group);
+    return Fade([r] { return r->alpha; }, [r](float a) { r->alpha = a; }, end, duration, group);
+}
+
+Tween Tweens::Size(RectTransform* rect, glm::vec2 end, float duration) {
+    if (Missing(rect, "Size")) return {};
+    Ref<RectTransform> r(rect);
+    return To<glm::vec2>([r] { return r->sizeDelta(); }, [r](glm::vec2 v) { r->SetSizeDelta(v); }, end,
+                         duration)
+        .SetTarget(rect);
+}
+
+Tween Tweens::AnchorPos(RectTransform* rect, glm::vec2 end, float duration) {
+    if (Missing(rect, "AnchorPos")) return {};
+    Ref<RectTransform> r(rect);
+    return To<glm::vec2>([r] { return r->anchoredPosition(); },
+                         [r](glm::vec2 v) { r->SetAnchoredPosition(v); }, end, duration)
+        .SetTarget(rect);
 }
 
 Tween Tweens::Shake(std::function<glm::vec3()> get, std::function<void(glm::vec3)> set,

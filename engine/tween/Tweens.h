@@ -11,6 +11,9 @@
 
 namespace engine {
 
+class CanvasGroup;
+class RectTransform;
+
 // How a value type is blended and offset.
 template <class T>
 struct TweenTraits {
@@ -68,6 +71,11 @@ class Tweens {
     // A float such as a group's alpha; `target` (optional) links the tween to its owner.
     static Tween Fade(std::function<float()> get, std::function<void(float)> set, float end, float duration,
                       const Object* target = nullptr);
+    // A canvas group's alpha; the group is the target.
+    static Tween Fade(CanvasGroup* group, float end, float duration);
+    // A canvas element's size delta and anchored position.
+    static Tween Size(RectTransform* rect, glm::vec2 end, float duration);
+    static Tween AnchorPos(RectTransform* rect, glm::vec2 end, float duration);
     // Calls fn after `delay` seconds (SetUpdate(true) for real time).
     static Tween DelayedCall(float delay, std::function<void()> fn);
     // Any action (for effects that are not a plain value).

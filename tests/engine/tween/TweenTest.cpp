@@ -9,6 +9,8 @@
 #include "engine/core/World.h"
 #include "engine/loop/Time.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 
 namespace {
 
@@ -241,6 +243,21 @@ TEST_F(TweenTest, RotateTakesTheShortestTurn) {
     EXPECT_NEAR(t->eulerAngles().y, 45, 0.1f);
     StepFrames(20);
     EXPECT_NEAR(t->eulerAngles().y, 90, 0.01f);
+}
+
+TEST_F(TweenTest, CanvasGroupFadeAndRectSizeTweens) {
+    GameObject* panel = GameObject::CreateWith<RectTransform>("panel");
+    auto* rect = panel->transformAs<RectTransform>();
+    auto* group = panel->AddComponent<CanvasGroup>();
+    group->alpha = 0;
+    rect->SetSizeDelta({100, 50});
+    Tweens::Fade(group, 1, 0.3f).SetEase(Ease::Linear).SetUpdate(true);
+    Tweens::Size(rect, {100, 250}, 0.3f).SetEase(Ease::Linear);
+    StepFrames(9);
+    EXPECT_NEAR(group->alpha, 0.5f, 0.02f);
+    EXPECT_NEAR(rect->sizeDelta().y, 150, 2);
+    EXPECT_EQ(Tweens::Kill(panel), 2) << "both belong to the panel";
+    EXPECT_EQ(Tweens::Fade(static_cast<CanvasGroup*>(nullptr), 1, 1).IsActive(), false);
 }
 
 struct ShakeCase {
