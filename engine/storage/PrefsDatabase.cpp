@@ -73,7 +73,10 @@ fs::path DamagedPath(const fs::path& file) {
     fs::path base = WithSuffix(file, ".damaged-" + stamp);
     fs::path p = base;
     std::error_code ec;
-    for (int n = 2; fs::exists(p, ec); ++n) p = WithSuffix(base, "-" + std::to_string(n));
+    for (int n = 2; fs::exists(p, ec); ++n) {
+        p = WithSuffix(base, "-");
+        p += std::to_string(n);
+    }
     return p;
 }
 

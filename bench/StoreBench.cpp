@@ -1,0 +1,123 @@
+// Committed writes of the preference store on disk, as the game makes them: every write its own
+// transaction. Run from a folder on the disk the game would use (the data folder is made below
+// the current folder, or under $GROVE_BENCH_DIR).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/storage/PlayerPrefs.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+fs::path BenchFolder() {
+    const char* dir = std::getenv("GROVE_BENCH_DIR");
+    fs::path folder = fs::path(dir && *dir ? dir : fs::current_path()) / "store-bench-data";
+    fs::remove_all(folder);
+    return folder;
+}
+
+// Opens a fresh store for one benchmark and closes it afterwards.
+struct Store {
+    explicit Store() : folder(BenchFolder()) {
+        engine::Log::SetStderr(false);
+        engine::PlayerPrefs::Open(folder);
+        engine::Log::SetStderr(true);
+    }
+    ~Store() {
+        engine::PlayerPrefs::Close();
+        fs::remove_all(folder);
+    }
+    fs::path folder;
+};
+
+// Keys like the game's: a family, a hyphen, an item.
+std::vector<std::string> Keys(int n) {
+    std::vector<std::string> keys;
+    for (int i = 0; i < n; ++i) keys.push_back("PropCount-branch" + std::to_string(i));
+    return keys;
+}
+
+void ReportLatency(benchmark::State& state, std::vector<double>& micros) {
+    if (micros.empty()) return;
+    std::sort(micros.begin(), micros.end());
+    state.counters["median_us"] = micros[micros.size() / 2];
+    state.counters["p99_us"] = micros[micros.size() * 99 / 100];
+    state.counters["max_us"] = micros.back();
+}
+
+void BM_CommittedIntWrite(benchmark::State& state) {
+    Store store;
+    auto keys = Keys(100);
+    std::vector<double> micros;
+    micros.reserve(1 << 20);
+    int i = 0;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        engine::PlayerPrefs::SetInt(keys[static_cast<size_t>(i) % keys.size()], i);
+        micros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
+        ++i;
+    }
+    state.SetItemsProcessed(state.iterations());
+    ReportLatency(state, micros);
+}
+BENCHMARK(BM_CommittedIntWrite)->MinTime(2.0);
+
+// A saved list of a few dozen records, as the map's trees or the orders are stored.
+void BM_CommittedJsonListWrite(benchmark::State& state) {
+    Store store;
+    std::string json = "{\"List\":[";
+    for (int i = 0; i < 40; ++i)
+        json += std::string(i ? "," : "") + "{\"treeType\":\"tree" + std::to_string(i) +
+                "\",\"x\":12.25,\"z\":-3.5,\"b_ripe\":true}";
+    json += "]}";
+    std::vector<double> micros;
+    micros.reserve(1 << 20);
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        engine::PlayerPrefs::SetString("SaveTreeData", json);
+        micros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(json.size()));
+    ReportLatency(state, micros);
+}
+BENCHMARK(BM_CommittedJsonListWrite)->MinTime(2.0);
+
+// An archive change: the write, then Save, which also syncs it to the disk.
+void BM_WriteAndDurableSave(benchmark::State& state) {
+    Store store;
+    int i = 0;
+    std::vector<double> micros;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        engine::PlayerPrefs::SetInt("PlayerExp", ++i);
+        engine::PlayerPrefs::Save();
+        micros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
+    }
+    state.SetItemsProcessed(state.iterations());
+    ReportLatency(state, micros);
+}
+BENCHMARK(BM_WriteAndDurableSave)->MinTime(2.0);
+
+void BM_Read(benchmark::State& state) {
+    Store store;
+    auto keys = Keys(100);
+    for (size_t k = 0; k < keys.size(); ++k) engine::PlayerPrefs::SetInt(keys[k], static_cast<int>(k));
+    size_t i = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(engine::PlayerPrefs::GetInt(keys[i++ % keys.size()]));
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_Read);
+
+}  // namespace
+
+BENCHMARK_MAIN();
