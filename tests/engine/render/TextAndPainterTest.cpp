@@ -1,0 +1,163 @@
+#include "EngineFixture.h"
+#include "engine/render/Painter.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/render/TextRenderer.h"
+
+namespace grove::testing {
+namespace {
+
+using engine::Color;
+using engine::Painter;
+using engine::TextRenderer;
+using engine::TextSettings;
+
+// Opaque-ish pixels of a surface, and those near a colour.
+int Inked(SDL_Surface* s, uint32_t rgb = 0, bool anyColour = true) {
+    int n = 0;
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x) {
+            uint32_t p = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch)[x];
+            if ((p >> 24) < 160) continue;
+            if (anyColour)
+                ++n;
+            else {
+                int r = (p >> 16) & 255, g = (p >> 8) & 255, b = p & 255;
+                int er = (rgb >> 16) & 255, eg = (rgb >> 8) & 255, eb = rgb & 255;
+                if (std::abs(r - er) < 40 && std::abs(g - eg) < 40 && std::abs(b - eb) < 40) ++n;
+            }
+        }
+    return n;
+}
+
+class TextTest : public EngineFixture {
+  protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        if (!TextRenderer::available()) GTEST_SKIP() << "no font installed (fonts-dejavu-core)";
+    }
+    TextSettings Settings(std::string text, int size = 32, int wrap = 0) {
+        TextSettings s;
+        s.text = std::move(text);
+        s.pixelSize = size;
+        s.wrapWidth = wrap;
+        return s;
+    }
+};
+
+TEST_F(TextTest, EnglishAndChineseBothProduceInk) {
+    for (const char* text : {"Hello, Grove", "订单完成"}) {
+        SCOPED_TRACE(text);
+        SDL_Surface* s = TextRenderer::Render(Settings(text));
+        ASSERT_NE(s, nullptr);
+        EXPECT_GT(Inked(s), 100);
+        SDL_FreeSurface(s);
+    }
+}
+
+TEST_F(TextTest, ChineseIsDrawnWithTheCjkFont) {
+    if (!TextRenderer::hasCjkFont()) GTEST_SKIP() << "no CJK font installed (fonts-wqy-microhei)";
+    // Full-width characters advance about one em each; missing-glyph boxes are narrower.
+    glm::ivec2 size = TextRenderer::Measure(Settings("中文字体", 40));
+    EXPECT_GE(size.x, 4 * 36);
+    EXPECT_LE(size.x, 4 * 44);
+}
+
+TEST_F(TextTest, LinesWrapAtWordsAndBetweenChineseCharacters) {
+    glm::ivec2 one = TextRenderer::Measure(Settings("alpha beta gamma"));
+    glm::ivec2 wrapped = TextRenderer::Measure(Settings("alpha beta gamma", 32, one.x / 2));
+    EXPECT_GE(wrapped.y, one.y * 2);
+    EXPECT_LE(wrapped.x, one.x / 2);
+    glm::ivec2 explicitBreak = TextRenderer::Measure(Settings("alpha\nbeta"));
+    EXPECT_GE(explicitBreak.y, one.y * 2 - 2);
+    if (TextRenderer::hasCjkFont()) {
+        glm::ivec2 cjk = TextRenderer::Measure(Settings("中文中文中文", 32));
+        glm::ivec2 cjkWrapped = TextRenderer::Measure(Settings("中文中文中文", 32, cjk.x / 3 + 4));
+        EXPECT_GE(cjkWrapped.y, cjk.y * 3 - 4);
+    }
+}
+
+TEST_F(TextTest, ColourTagsColourTheirRunAndAreNotDrawn) {
+    TextSettings s = Settings("<color=#FF0000>RRRR</color>GGGG", 40);
+    s.color = Color(0, 1, 0);
+    SDL_Surface* img = TextRenderer::Render(s);
+    ASSERT_NE(img, nullptr);
+    EXPECT_GT(Inked(img, 0xFF0000, false), 50);
+    EXPECT_GT(Inked(img, 0x00FF00, false), 50);
+    EXPECT_LT(img->w, TextRenderer::Measure(Settings("RRRRGGGG", 40)).x + 4);
+    SDL_FreeSurface(img);
+    // A tag that does not parse is shown as written.
+    EXPECT_GT(TextRenderer::Measure(Settings("<color=zz>x")).x, TextRenderer::Measure(Settings("x")).x * 4);
+    // Without rich text tags are plain characters.
+    TextSettings plain = Settings("<color=#FF0000>x</color>");
+    plain.richText = false;
+    EXPECT_GT(TextRenderer::Measure(plain).x, TextRenderer::Measure(Settings("x")).x * 4);
+}
+
+TEST_F(TextTest, InvalidUtf8DoesNotBreakLayout) {
+    glm::ivec2 size = TextRenderer::Measure(Settings(std::string("ok\xff\xfe\xc3") + "ok"));
+    EXPECT_GT(size.x, TextRenderer::Measure(Settings("okok")).x);
+}
+
+TEST_F(TextTest, TexturesAreSharedAndUnusedOnesTrimmed) {
+    auto a = TextRenderer::GetTexture(Settings("cached"));
+    auto b = TextRenderer::GetTexture(Settings("cached"));
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a, b);
+    EXPECT_NE(TextRenderer::GetTexture(Settings("cached", 20)), a);
+    int before = TextRenderer::cachedTextures();
+    StepFrames(10);
+    TextRenderer::Trim(5);
+    // The one still held survives; the other is dropped.
+    EXPECT_EQ(TextRenderer::cachedTextures(), before - 1);
+    EXPECT_EQ(TextRenderer::GetTexture(Settings("cached")), a);
+    EXPECT_EQ(TextRenderer::GetTexture(Settings("")), nullptr);
+}
+
+TEST(PainterTest, StraightAlphaOverKeepsTheColourOfASoftEdge) {
+    uint32_t out = Painter::Over(0x00000000, 0x80FF0000);
+    EXPECT_EQ(out & 0xFFFFFF, 0xFF0000u);
+    EXPECT_NEAR(static_cast<int>(out >> 24), 128, 1);
+    uint32_t mixed = Painter::Over(0xFF0000FF, 0x80FF0000);
+    EXPECT_NEAR(static_cast<int>((mixed >> 16) & 255), 128, 2);
+    EXPECT_NEAR(static_cast<int>(mixed & 255), 127, 2);
+    EXPECT_EQ(mixed >> 24, 255u);
+}
+
+TEST(PainterTest, ShapesAreAntiAliasedAndStayInTheirCell) {
+    engine::AtlasBuilder builder("Icons", 128, 128, 2);
+    Painter first = builder.Add("dot", 40, 40);
+    first.FillCircle(20, 20, 15, Color(1, 0, 0));
+    Painter second = builder.Add("ring", 40, 40);
+    second.Ring(20, 20, 18, 4, Color(0, 0, 1));
+    builder.Add("big", 100, 100).Clear(Color(0, 1, 0));
+    auto atlas = builder.Build();
+    EXPECT_EQ(builder.pageCount(), 2);
+    auto dot = atlas->GetSprite("dot"), ring = atlas->GetSprite("ring"), big = atlas->GetSprite("big");
+    ASSERT_TRUE(dot && ring && big);
+    EXPECT_EQ(atlas->GetSprite("nothing"), nullptr);
+    EXPECT_EQ(dot->texture, ring->texture);
+    EXPECT_NE(dot->texture, big->texture);
+    const auto& tex = *dot->texture;
+    auto at = [&](const engine::Sprite& s, int x, int y) { return tex.PixelAt(s.rect.x + x, s.rect.y + y); };
+    EXPECT_EQ(at(*dot, 20, 20), 0xFFFF0000u);
+    EXPECT_EQ(at(*dot, 1, 1) >> 24, 0u);
+    // Somewhere on the rim the coverage is partial.
+    uint32_t edgeAlpha = at(*dot, 20, 5) >> 24;
+    EXPECT_GT(edgeAlpha, 0u);
+    EXPECT_LT(edgeAlpha, 255u);
+    EXPECT_EQ(at(*ring, 20, 20) >> 24, 0u);
+    EXPECT_EQ(at(*ring, 20, 4) & 0xFF, 0xFFu);
+    // Nothing spilled between the cells.
+    EXPECT_EQ(tex.PixelAt(dot->rect.x + dot->rect.w, dot->rect.y + 20) >> 24, 0u);
+}
+
+TEST(PainterTest, IconTextIsPaintedWhenAFontExists) {
+    if (!TextRenderer::available()) GTEST_SKIP() << "no font installed";
+    auto tex = engine::Texture::Blank(64, 64);
+    Painter p(*tex);
+    ASSERT_TRUE(p.DrawText("7", 0, 0, 64, 64, 48, Color(1, 1, 1)));
+    EXPECT_GT(Inked(tex->surface()), 50);
+}
+
+}  // namespace
+}  // namespace grove::testing
