@@ -4,6 +4,7 @@
 
 #include <ctime>
 
+#include "engine/audio/AudioListener.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -20,13 +21,6 @@ namespace grove {
 using engine::PlayerPrefs;
 
 int OrbApplication::tapticImapct = -1;
-
-namespace {
-// Master volume while an ad covers the game.
-void MuteAudio(bool mute) {
-    (void)mute;
-}
-}  // namespace
 
 OrbApplication::OrbApplication() {
     static bool registered = false;
@@ -184,7 +178,7 @@ void OrbApplication::callback_didFailToCompleteAdWithTag(const std::string& tag)
 void OrbApplication::callback_didShowAdWithTag(const std::string& tag) {
     engine::Log::Info("NAV-callback_didShowAdWithTag" + tag);
     HasGettedADRewards = false;
-    MuteAudio(true);
+    engine::AudioListener::SetVolume(0);
     saveTimeScale = engine::Time::timeScale();
     // The pause set remembers the scale to return to, so an overlapping focus
     // change cannot leave the game frozen.
@@ -194,7 +188,7 @@ void OrbApplication::callback_didShowAdWithTag(const std::string& tag) {
 
 void OrbApplication::callback_didHideAdWithTag(const std::string& tag) {
     engine::Log::Info("NAV-callback_didHideAdWithTag" + tag);
-    MuteAudio(false);
+    engine::AudioListener::SetVolume(1);
     GamePause::Remove(PauseReason::Ad);
     onDidHideAd.Invoke();
 }

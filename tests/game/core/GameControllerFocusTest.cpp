@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/core/World.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Time.h"
@@ -52,7 +53,8 @@ TEST_F(GameControllerFocusTest, AbsenceBecomesTreesAndTheRemainderIsDropped) {
         int cap;
         int expected;
     };
-    for (Case c : {Case{0.4, 100, 0}, Case{2.0, 100, 2}, Case{2.4, 100, 2}, Case{2.6, 100, 3}, Case{3600, 25, 25}}) {
+    for (Case c :
+         {Case{0.4, 100, 0}, Case{2.0, 100, 2}, Case{2.4, 100, 2}, Case{2.6, 100, 3}, Case{3600, 25, 25}}) {
         map->grown = 0;
         map->cap = c.cap;
         Away(c.away);  // whole seconds, ties to even
@@ -73,6 +75,19 @@ TEST_F(GameControllerFocusTest, LosingFocusFreezesTheGameAndTwoLossesKeepTheLate
     engine::FrameLoop::SetFocus(true);
     // 4 s of absence; 0.8 as a float is a little above 0.8, so five intervals do not fit.
     EXPECT_EQ(map->grown, 4);
+}
+
+TEST_F(GameControllerFocusTest, FocusAndAdPausesOverlapWithoutFreezingTheGame) {
+    auto* app = engine::GameObject::Create("app")->AddComponent<GameApplication>();
+    engine::Time::SetTimeScale(0.5f);
+    engine::FrameLoop::SetFocus(false);
+    app->callback_didShowAdWithTag("");
+    EXPECT_FLOAT_EQ(engine::AudioListener::volume(), 0.0f);
+    engine::FrameLoop::SetFocus(true);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f) << "the ad still covers the game";
+    app->callback_didHideAdWithTag("");
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.5f);
+    EXPECT_FLOAT_EQ(engine::AudioListener::volume(), 1.0f);
 }
 
 }  // namespace
