@@ -28,8 +28,8 @@ struct AnimationEvent {
 };
 
 // One animated float: `property` of the object at `path` below the animated object ("" is the
-// object itself). Built in: "localPosition.x|y|z", "localScale.x|y|z", "localEulerAngles.x|y|z";
-// other modules register more (AnimationProperties), such as "alpha".
+// object itself). Built in: "localPosition.x|y|z", "localScale.x|y|z", "localEulerAngles.x|y|z"
+// and "alpha" (of the object's canvas group); more can be registered (AnimationProperties).
 struct AnimationTrack {
     std::string path;
     std::string property;

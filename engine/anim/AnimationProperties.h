@@ -6,8 +6,8 @@ namespace engine {
 
 class GameObject;
 
-// Animatable floats beyond the transform ones, registered by the module that owns the
-// component (the canvas registers "alpha" for its groups). Registrations stay for the process.
+// Animatable floats beyond the built-in ones, registered by the module that owns the component
+// (an image's colour, a camera's field of view...). Registrations stay for the process.
 class AnimationProperties {
   public:
     using Setter = std::function<void(GameObject&, float)>;

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/loop/Time.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace engine {
 namespace {
@@ -27,15 +28,17 @@ constexpr int kMaxLoopsPerAdvance = 64;
 }  // namespace
 
 struct Animator::Binding {
-    enum class Kind { Position, Scale, Euler, Custom };
+    enum class Kind { Position, Scale, Euler, Alpha, Custom };
     Kind kind = Kind::Custom;
     int axis = 0;
     Ref<Transform> target;
+    Ref<CanvasGroup> group;
     const AnimationProperties::Setter* custom = nullptr;
     size_t track = 0;
 
     bool SameProperty(const Binding& o) const {
-        return kind == o.kind && axis == o.axis && target.get() == o.target.get() && custom == o.custom;
+        return kind == o.kind && axis == o.axis && target.get() == o.target.get() && custom == o.custom &&
+               group.get() == o.group.get();
     }
     void Apply(float v) const {
         Transform* t = target.get();
@@ -59,6 +62,9 @@ struct Animator::Binding {
                 t->SetLocalEulerAngles(e);
                 break;
             }
+            case Kind::Alpha:
+                if (CanvasGroup* g = group.get()) g->alpha = v;
+                break;
             case Kind::Custom:
                 (*custom)(*t->gameObject(), v);
                 break;
@@ -413,6 +419,13 @@ const Animator::ClipBindings& Animator::BindingsFor(const AnimationClip& clip) {
                      : base == "localScale"  ? Binding::Kind::Scale
                                              : Binding::Kind::Euler;
             b.axis = axisIndex;
+        } else if (track.property == "alpha") {
+            b.kind = Binding::Kind::Alpha;
+            b.group = target->gameObject()->GetComponent<CanvasGroup>();
+            if (!b.group) {
+                warn("no canvas group at \"" + track.path + "\" for alpha");
+                continue;
+            }
         } else if (const auto* setter = AnimationProperties::Find(track.property)) {
             b.custom = setter;
         } else {

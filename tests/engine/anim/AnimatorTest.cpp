@@ -8,6 +8,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/World.h"
 #include "engine/loop/Time.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace {
 
@@ -186,6 +187,9 @@ TEST_F(AnimatorTest, TracksMoveScaleAndRegisteredPropertiesAndBlendInTransitions
     AnimationProperties::Register("test.alpha", [](GameObject& g, float v) {
         if (g.name() == "Bg") alpha = v;
     });
+    auto* group = go->AddComponent<CanvasGroup>();
+    open->AddTrack("", "alpha", AnimationCurve::Linear(0, 1, 0.8f, 0));
+    open->AddTrack("Bg", "alpha", AnimationCurve::Linear(0, 1, 0.8f, 0));
     open->AddVectorTrack("", "localScale", {{0, glm::vec3(0.5f)}, {0.8f, glm::vec3(1)}});
     open->AddTrack("Bg", "test.alpha", AnimationCurve::Linear(0, 0, 0.8f, 1));
     open->AddTrack("Bg", "nonsense", AnimationCurve::Linear(0, 0, 1, 1));
@@ -193,6 +197,8 @@ TEST_F(AnimatorTest, TracksMoveScaleAndRegisteredPropertiesAndBlendInTransitions
     StepFrames(24);
     EXPECT_NEAR(go->transform()->localScale().x, 0.75f, 0.01f);
     EXPECT_NEAR(alpha, 0.5f, 0.01f);
+    EXPECT_NEAR(group->alpha, 0.5f, 0.01f);
+    EXPECT_EQ(log.Count("no canvas group at \"Bg\""), 1);
     EXPECT_EQ(log.Count("unknown property \"nonsense\""), 1);
     EXPECT_EQ(log.Count("no object at \"Missing/Path\""), 1);
     StepFrames(40);
