@@ -1,10 +1,20 @@
 #include "game/save/GameManager.h"
 
 #include <memory>
+#include <optional>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Statics.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "game/config/BranchTemplate.h"
+#include "game/config/CharacterGainTemplate.h"
+#include "game/config/DrawTemplate.h"
+#include "game/config/FinishedTemplate.h"
+#include "game/config/GainTemplate.h"
+#include "game/config/PlayerLevelTemplate.h"
+#include "game/config/TaskTypes.h"
+#include "game/config/TreeTemplate.h"
+#include "game/core/SKUtils.h"
 #include "game/core/TimeManager.h"
 #include "game/save/Archives.h"
 #include "game/save/GamePlayerPrefs.h"
@@ -33,10 +43,17 @@ GameState& State() {
     return state;
 }
 
-// This week's Sunday at 23:59:59; weeks run Monday to Sunday.
-engine::Clock::time_point ThisWeekSunday(const engine::Clock::LocalTime& today) {
-    int daysToSunday = (7 - today.weekday) % 7;
-    return engine::Clock::FromLocal(today.year, today.month, today.day + daysToSunday, 23, 59, 59);
+// A table's rows, read on first use and kept for the run (a language change does not refresh them).
+template <class T>
+const std::vector<std::shared_ptr<T>>& CachedRows() {
+    static std::optional<std::vector<std::shared_ptr<T>>> rows;
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        engine::Statics::OnReset([] { rows.reset(); });
+    }
+    if (!rows) rows = T::Lis();
+    return *rows;
 }
 
 }  // namespace
@@ -90,8 +107,9 @@ void GameManager::InitFirstLogin() {
     auto today = engine::Clock::ToLocal(engine::Clock::Now());
     TimeManager* timers = TimeManager::Instance();
     if (timers) {
-        timers->AddTime("TaskDailies", engine::Clock::FromLocal(today.year, today.month, today.day + 1));
-        timers->AddTime("TaskWeekies", ThisWeekSunday(today));
+        timers->AddTime(EnumString(TaskPageType::TaskDailies),
+                        engine::Clock::FromLocal(today.year, today.month, today.day + 1));
+        timers->AddTime(EnumString(TaskPageType::TaskWeekies), SKUtils::GetThisWeekSunday());
         timers->AddTime(EnumString(ArchivesType::SignIn),
                         engine::Clock::FromLocal(today.year, today.month, today.day));
     }
@@ -101,6 +119,28 @@ void GameManager::InitFirstLogin() {
 void GameManager::GiveStartingEquipment() {}
 
 void GameManager::CountOpenTheGame() {}
+
+const std::vector<std::shared_ptr<PlayerLevelTemplate>>& GameManager::PlayerLevelTemps() {
+    return CachedRows<PlayerLevelTemplate>();
+}
+const std::vector<std::shared_ptr<DrawTemplate>>& GameManager::DrawTemps() {
+    return CachedRows<DrawTemplate>();
+}
+const std::vector<std::shared_ptr<GainTemplate>>& GameManager::GainTemps() {
+    return CachedRows<GainTemplate>();
+}
+const std::vector<std::shared_ptr<TreeTemplate>>& GameManager::TreeTemps() {
+    return CachedRows<TreeTemplate>();
+}
+const std::vector<std::shared_ptr<BranchTemplate>>& GameManager::BranchTemps() {
+    return CachedRows<BranchTemplate>();
+}
+const std::vector<std::shared_ptr<FinishedTemplate>>& GameManager::FinishedTemps() {
+    return CachedRows<FinishedTemplate>();
+}
+const std::vector<std::shared_ptr<CharacterGainTemplate>>& GameManager::CharacterGainTemps() {
+    return CachedRows<CharacterGainTemplate>();
+}
 
 int GameManager::Level() {
     return GamePlayerPrefs::GetInt(kLevelIndex, 1);

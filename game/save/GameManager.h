@@ -1,7 +1,17 @@
 #pragma once
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace grove {
+
+struct PlayerLevelTemplate;
+struct DrawTemplate;
+struct GainTemplate;
+struct TreeTemplate;
+struct BranchTemplate;
+struct FinishedTemplate;
+struct CharacterGainTemplate;
 
 // The game's global progress: the login of each run (counting calendar days and preparing a
 // fresh install on its first run) and the level and chapter counters.
@@ -21,6 +31,15 @@ class GameManager {
     static int Chapter();
     static void AddChapter();
     static bool IsTestFlight() { return false; }
+
+    // Every row of these tables in file order, read on first use and kept for the run.
+    static const std::vector<std::shared_ptr<PlayerLevelTemplate>>& PlayerLevelTemps();
+    static const std::vector<std::shared_ptr<DrawTemplate>>& DrawTemps();
+    static const std::vector<std::shared_ptr<GainTemplate>>& GainTemps();
+    static const std::vector<std::shared_ptr<TreeTemplate>>& TreeTemps();
+    static const std::vector<std::shared_ptr<BranchTemplate>>& BranchTemps();
+    static const std::vector<std::shared_ptr<FinishedTemplate>>& FinishedTemps();
+    static const std::vector<std::shared_ptr<CharacterGainTemplate>>& CharacterGainTemps();
 
     // Today's local date as "{0}-{1}-{2}" (year, month, day without leading zeros).
     static std::string TodayText();

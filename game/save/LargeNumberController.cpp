@@ -7,6 +7,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/Text.h"
+#include "game/core/SKUtils.h"
 #include "game/save/ClampedInt.h"
 #include "game/save/GamePlayerPrefs.h"
 #include "game/save/SKUtilsStore.h"
@@ -258,6 +260,22 @@ std::string LargeNumberController::ToText(int value) {
 
 std::string LargeNumberController::ToText(std::string_view value) {
     return ToText(ToScientificCountForTemp(value));
+}
+
+void LargeNumberController::SetLargeNumberText(engine::Text* objText, const Scientific& value,
+                                               std::string_view preFix) {
+    if (!objText) return;
+    std::string text = ToText(value);
+    objText->text = preFix.empty() ? text : SKUtils::Format(preFix, text);
+}
+
+void LargeNumberController::SetLargeNumberText(engine::Text* objText, int value, std::string_view preFix) {
+    SetLargeNumberText(objText, ToScientificCountForFloat(static_cast<float>(value)), preFix);
+}
+
+void LargeNumberController::SetLargeNumberText(engine::Text* objText, std::string_view value,
+                                               std::string_view preFix) {
+    SetLargeNumberText(objText, ToScientificCountForTemp(value), preFix);
 }
 
 void LargeNumberController::PlayerPrefsSet(const Scientific& lis_a, const std::string& key) {

@@ -5,6 +5,10 @@
 
 #include "game/save/Scientific.h"
 
+namespace engine {
+class Text;
+}
+
 namespace grove {
 
 // Creates, parses, adds, subtracts, multiplies, compares, shows and stores big numbers.
@@ -38,6 +42,14 @@ class LargeNumberController {
     static std::string ToText(const Scientific& value);
     static std::string ToText(int value);
     static std::string ToText(std::string_view value);
+
+    // Shows the display text on the widget; a non-empty `preFix` is a format whose {0} takes it
+    // (a format that does not fit is shown as it is).
+    static void SetLargeNumberText(engine::Text* objText, const Scientific& value,
+                                   std::string_view preFix = {});
+    static void SetLargeNumberText(engine::Text* objText, int value, std::string_view preFix = {});
+    static void SetLargeNumberText(engine::Text* objText, std::string_view value,
+                                   std::string_view preFix = {});
 
     // Stores a value of exactly twelve terms as its JSON record; anything else is not stored.
     static void PlayerPrefsSet(const Scientific& lis_a, const std::string& key);

@@ -1,0 +1,71 @@
+#pragma once
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Object.h"
+#include "game/core/CommonInheritTool.h"
+#include "game/core/Delegates.h"
+#include "game/save/CurrencyTypes.h"
+#include "game/save/Scientific.h"
+
+namespace engine {
+class Text;
+}
+
+namespace grove {
+
+// The gold counter of the main screen and the one place where gold changes: it adds, spends,
+// compares, shows and saves the amount (every change committed to the store at once).
+class CurrencyLargeNumber : public CommonInheritTool {
+  public:
+    ENGINE_CLONEABLE(CurrencyLargeNumber)
+    CurrencyLargeNumber() = default;
+    CurrencyLargeNumber(const CurrencyLargeNumber& other);
+
+    LargeNumberType largeNumberType = LargeNumberType::Gold;
+    engine::Ref<engine::Text> tx_Currency;
+    Scientific lis_Scientifics;
+    ED_2Param<LargeNumberType, Scientific> ED_OnCurrencyChange;
+
+    // The live counter of the type, or null.
+    static CurrencyLargeNumber* Instance(LargeNumberType moneyType);
+    // The first live counter of a type stays registered.
+    static void AddInstance(LargeNumberType moneyType, CurrencyLargeNumber* currencyGold);
+    static void RemoveInstance(LargeNumberType moneyType);
+
+    void Awake() override;
+    void RemapRefs(const engine::CloneMap& map) override;
+
+    void InitCurrency();
+    void Add(const Scientific& add);
+    void Add(int add);
+    void Add(std::string_view add);
+    // Callers check CompareTheSize first; spending more than there is leaves zero.
+    void Use(const Scientific& add);
+    void Use(int add);
+    // True when the amount is at least the value.
+    bool CompareTheSize(const Scientific& compare) const;
+    bool CompareTheSize(int b) const;
+
+    // The same listener (an object and its method) may be added twice; each removal takes one.
+    template <class T>
+    void AddCallback(T* target, void (T::*method)(LargeNumberType, Scientific)) {
+        ED_OnCurrencyChange.Add(target, method);
+    }
+    template <class T>
+    void RemoveCallback(T* target, void (T::*method)(LargeNumberType, Scientific)) {
+        ED_OnCurrencyChange.Remove(target, method);
+    }
+    engine::ListenerKey AddCallback(std::function<void(LargeNumberType, Scientific)> callback);
+    void RemoveCallback(const engine::ListenerKey& callback);
+    void DoCallback();
+
+  private:
+    void Changed();
+    std::string Key() const;
+    std::string OwnerName() const;
+    static std::map<LargeNumberType, engine::Ref<CurrencyLargeNumber>>& dic_Instance();
+};
+
+}  // namespace grove
