@@ -5,10 +5,16 @@
 #include <glm/gtc/quaternion.hpp>
 #include <map>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Statics.h"
 #include "engine/core/Transform.h"
 #include "engine/loop/Time.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Color.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "game/config/StringTemplate.h"
 #include "game/save/GamePlayerPrefs.h"
 
@@ -85,6 +91,24 @@ std::string TextFromTemp(std::string_view key, bool random) {
     return WithLineBreaks(RandomString(record->text, random));
 }
 
+void SetText(const engine::GameObject* obj, std::string_view value, bool random) {
+    if (obj) SetText(obj->GetComponent<engine::Text>(), value, random);
+}
+
+void SetText(engine::Text* objText, std::string_view value, bool random) {
+    if (objText) objText->text = WithLineBreaks(RandomString(value, random));
+}
+
+void SetTextFromTemp(const engine::GameObject* obj, std::string_view key, bool random) {
+    auto record = StringTemplate::Tem(key);
+    if (!obj || !record) return;
+    SetText(obj->GetComponent<engine::Text>(), record->text, random);
+}
+
+void SetTextFromTemp(engine::Text* objText, std::string_view key, bool random) {
+    if (objText) objText->text = TextFromTemp(key, random);
+}
+
 std::string TimeText(std::string_view preFix, double time) {
     std::string inner;
     if (!(time > 0)) {
@@ -123,6 +147,18 @@ std::string NumberText(float number, std::string_view preFix) {
     else
         text = fmt::format("{}", number);
     return preFix.empty() ? text : Format(preFix, text);
+}
+
+void SetTimeText(engine::Text* text, std::string_view preFix, double time) {
+    if (text) text->text = TimeText(preFix, time);
+}
+
+void SetTimeText(engine::Text* text, double time) {
+    if (text) text->text = TimeText(time);
+}
+
+void SetNumberText(engine::Text* text, float number, std::string_view preFix) {
+    if (text) text->text = NumberText(number, preFix);
 }
 
 bool Random(float probability) {
@@ -199,6 +235,30 @@ float AngleMin(glm::vec3 direction, glm::vec3 postion, glm::vec3 target) {
 glm::vec3 RigParabola(glm::vec3 formpoint, glm::vec3 topoint, float dynamics, glm::vec3 gravity) {
     glm::vec3 d = topoint - formpoint;
     return {d.x / dynamics, d.y / dynamics - 0.5f * gravity.y * dynamics, d.z / dynamics};
+}
+
+glm::vec3 RigParabola(glm::vec3 formpoint, glm::vec3 topoint, float dynamics) {
+    return RigParabola(formpoint, topoint, dynamics, engine::Physics::gravity());
+}
+
+glm::vec2 WorldToUgui(const engine::GameObject& worldObj, const engine::RectTransform& rect,
+                      const engine::Camera& camera) {
+    glm::vec3 screen = camera.WorldToScreenPoint(worldObj.transform()->position());
+    float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+    engine::Rect r = rect.rect();
+    return {(screen.x - w / 2) / w * r.width, (screen.y - h / 2) / h * r.height};
+}
+
+bool ScreenPositionToCanvasPoint(const engine::RectTransform& rect, glm::vec2 pos, glm::vec2& local) {
+    return engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(rect, pos, local);
+}
+
+bool WorldPointToCanvasPoint(const engine::GameObject& worldObj, const engine::RectTransform& uiObj,
+                             glm::vec2& local) {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera) return false;
+    glm::vec3 screen = camera->WorldToScreenPoint(worldObj.transform()->position());
+    return ScreenPositionToCanvasPoint(uiObj, {screen.x, screen.y}, local);
 }
 
 glm::vec4 ColorHx16toRGB(std::string_view strHxColor) {

@@ -11,9 +11,14 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 
+#include "engine/ui/Text.h"
+
 namespace engine {
+class Camera;
+class GameObject;
+class RectTransform;
 class Transform;
-}
+}  // namespace engine
 
 // The game's static toolbox (texts, countdown texts, random choices, throttles, dates, geometry).
 // The time base and JSON storage live beside it in game/save/SKUtilsStore.h.
@@ -50,6 +55,18 @@ std::string TextTempFormat(std::string_view key, const Args&... args) {
     return Format(WithLineBreaks(TempText(key)), args...);
 }
 
+// The same texts put on a text widget. The object forms do nothing for an object without one.
+void SetText(const engine::GameObject* obj, std::string_view value, bool random);
+void SetText(engine::Text* objText, std::string_view value, bool random);
+// Nothing unless the key has a record and the object a text widget.
+void SetTextFromTemp(const engine::GameObject* obj, std::string_view key, bool random);
+// Shows the key itself when it has no record.
+void SetTextFromTemp(engine::Text* objText, std::string_view key, bool random);
+template <class... Args>
+void SetTextTempFormat(engine::Text* objText, std::string_view key, const Args&... format) {
+    if (objText) objText->text = TextTempFormat(key, format...);
+}
+
 // The countdown text with the table's formats: "@time_d_h", "@time_h_m", "@time_s" or "@time_m_s",
 // put into `preFix` as {0}.
 std::string TimeText(std::string_view preFix, double time);
@@ -57,6 +74,9 @@ std::string TimeText(std::string_view preFix, double time);
 std::string TimeText(double time);
 // 1.2K / 3.4M / 5.6B for large numbers; a non-empty `preFix` gets the result as {0}.
 std::string NumberText(float number, std::string_view preFix);
+void SetTimeText(engine::Text* text, std::string_view preFix, double time);
+void SetTimeText(engine::Text* text, double time);
+void SetNumberText(engine::Text* text, float number, std::string_view preFix);
 
 // ---- random choices
 
@@ -125,10 +145,21 @@ float AngleMin(glm::vec3 direction, glm::vec3 postion, glm::vec3 target);
 // The launch velocity that carries a body from `formpoint` to `topoint` in `dynamics` seconds
 // under `gravity` (its y negative downward).
 glm::vec3 RigParabola(glm::vec3 formpoint, glm::vec3 topoint, float dynamics, glm::vec3 gravity);
+// The same under the physics gravity.
+glm::vec3 RigParabola(glm::vec3 formpoint, glm::vec3 topoint, float dynamics);
+// The object's screen position through `camera`, relative to the screen centre and scaled to the
+// rectangle's size: where an interface effect over that object goes.
+glm::vec2 WorldToUgui(const engine::GameObject& worldObj, const engine::RectTransform& rect,
+                      const engine::Camera& camera);
 
 // No caller in the game; each computes only what its name says.
 // Opaque blue when `strHxColor` is no HTML colour.
 glm::vec4 ColorHx16toRGB(std::string_view strHxColor);
+// The local point inside `rect` of the screen point `pos` (false when it cannot be converted).
+bool ScreenPositionToCanvasPoint(const engine::RectTransform& rect, glm::vec2 pos, glm::vec2& local);
+// The main camera's screen point of `worldObj` as a local point of `uiObj`.
+bool WorldPointToCanvasPoint(const engine::GameObject& worldObj, const engine::RectTransform& uiObj,
+                             glm::vec2& local);
 bool ContainsNaN(glm::vec3 vector);
 glm::vec3 V3RotateAround(glm::vec3 source, float angle, glm::vec3 axis);
 glm::vec3 V3RotateRound(glm::vec3 position, glm::vec3 center, glm::vec3 axis, float angle);

@@ -7,8 +7,12 @@
 #include <map>
 
 #include "EngineFixture.h"
+#include "engine/core/GameObject.h"
 #include "engine/loop/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Resources.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/config/ConfigManager.h"
 #include "game/save/SKUtilsStore.h"
 
@@ -52,6 +56,48 @@ TEST_F(SKUtilsTest, TextsFromTheTable) {
     // A format the formatter cannot read is shown as it is, never thrown.
     EXPECT_EQ(SKUtils::TextTempFormat("@bad", 3), "{0:D2} left");
     EXPECT_EQ(SKUtils::Format("{0} of {1}", 3), "{0} of {1}");
+}
+
+TEST_F(SKUtilsTest, TextsOnWidgets) {
+    auto* labelled = engine::GameObject::Create("label");
+    auto* text = labelled->AddComponent<engine::Text>();
+    auto* bare = engine::GameObject::Create("bare");
+
+    SKUtils::SetTextFromTemp(labelled, "@lines", false);
+    EXPECT_EQ(text->text, "a\nb");
+    SKUtils::SetTextFromTemp(labelled, "@missing", false);  // the object form leaves the text alone
+    EXPECT_EQ(text->text, "a\nb");
+    SKUtils::SetTextFromTemp(text, "@missing", false);  // the widget form shows the key
+    EXPECT_EQ(text->text, "@missing");
+    SKUtils::SetText(labelled, "x\\ny", false);
+    EXPECT_EQ(text->text, "x\ny");
+    SKUtils::SetTextTempFormat(text, "@Level", 7);
+    EXPECT_EQ(text->text, "Unlocks at Lv.7");
+    SKUtils::SetTimeText(text, 61);
+    EXPECT_EQ(text->text, "01:01");
+    SKUtils::SetTimeText(text, "{0} left", 61);
+    EXPECT_EQ(text->text, "1m 1s left");
+    SKUtils::SetNumberText(text, 1500, "");
+    EXPECT_EQ(text->text, "1.5K");
+    SKUtils::SetText(bare, "ignored", false);
+    SKUtils::SetTextFromTemp(bare, "@lines", false);
+    SKUtils::SetTextTempFormat(nullptr, "@Level", 7);
+    EXPECT_EQ(bare->GetComponent<engine::Text>(), nullptr);
+}
+
+TEST_F(SKUtilsTest, WorldToUguiIsRelativeToTheScreenCentre) {
+    auto* cameraObject = engine::GameObject::Create("camera");
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    auto* target = engine::GameObject::Create("target");
+    target->transform()->SetPosition({0, 0, 10});
+    auto* panel = engine::GameObject::CreateWith<engine::RectTransform>("panel");
+    auto* rect = static_cast<engine::RectTransform*>(panel->transform());
+    rect->SetSizeDelta({1080, 1920});
+    glm::vec2 centre = SKUtils::WorldToUgui(*target, *rect, *camera);
+    EXPECT_NEAR(centre.x, 0, 1e-3);
+    EXPECT_NEAR(centre.y, 0, 1e-3);
+    target->transform()->SetPosition({3, 0, 10});
+    EXPECT_GT(SKUtils::WorldToUgui(*target, *rect, *camera).x, 0);
 }
 
 TEST_F(SKUtilsTest, FixedCountdownText) {
