@@ -15,6 +15,7 @@
 #include "game/config/TreeTemplate.h"
 #include "game/core/SKUtils.h"
 #include "game/save/Archives.h"
+#include "game/save/GameManager.h"
 #include "game/save/GamePlayerPrefs.h"
 
 namespace grove {
@@ -69,10 +70,10 @@ void DataManager::UpdateLevelUnlock() {
     if (playerLevel >= 2) b_newTree = true;
     playerLevel = level;
     lis_RandomTree.clear();
-    for (const auto& tree : TreeTemplate::Lis())
+    for (const auto& tree : GameManager::TreeTemps())
         if (tree->unlockPlayerLevel <= level) lis_RandomTree.push_back(tree);
     lis_RandomFinished.clear();
-    for (const auto& vehicle : FinishedTemplate::Lis())
+    for (const auto& vehicle : GameManager::FinishedTemps())
         if (vehicle->unlockPlayerLevel <= level) lis_RandomFinished.push_back(vehicle);
 }
 
