@@ -35,9 +35,12 @@ void Text::Populate(UIMesh& mesh, const UIDrawContext& context) {
     Rect r = rt->rect();
     float scale = context.scaleFactor > 0 ? context.scaleFactor : 1.0f;
     TextSettings request = SettingsFor(scale, r);
-    if (!(request == cache_.request) || r.height != cache_.rectHeight || !cache_.texture) {
+    glm::ivec3 fit(resizeTextForBestFit ? 1 : 0, resizeTextMinSize, resizeTextMaxSize);
+    if (!(request == cache_.request) || r.height != cache_.rectHeight || fit != cache_.bestFit ||
+        !cache_.texture) {
         cache_.request = request;
         cache_.rectHeight = r.height;
+        cache_.bestFit = fit;
         TextSettings use = request;
         cache_.usedSize = fontSize;
         if (resizeTextForBestFit) {

@@ -42,6 +42,7 @@ class Text : public Graphic {
     struct Cache {
         TextSettings request;
         float rectHeight = -1;
+        glm::ivec3 bestFit{-1};  // on, smallest and largest size of the last fit
         int usedSize = 0;
         std::shared_ptr<Texture> texture;
         Cache() = default;
