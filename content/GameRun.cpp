@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "content/Content.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -52,6 +53,8 @@ bool StartGame(const GameSetup& setup, std::string& error) {
         error = std::string("SDL: ") + SDL_GetError();
         return false;
     }
+    // Headless runs have no sound device; the silent backend keeps the same timing.
+    engine::Audio::Init(!setup.headless);
     engine::Tweens::Install();
     engine::Physics::Install();
     RegisterAll();
@@ -86,6 +89,7 @@ void StopGame() {
     engine::SceneManager::Reset();
     TheRenderer().reset();
     engine::PlayerPrefs::Close();
+    engine::Audio::Shutdown();
     SDL_Quit();
 }
 
