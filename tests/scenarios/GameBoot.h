@@ -1,6 +1,7 @@
 #pragma once
 #include "EngineFixture.h"
 #include "content/Content.h"
+#include "engine/audio/Audio.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
@@ -18,6 +19,7 @@ class GameBoot : public EngineFixture {
         engine::DataFolder::Set(dataDir);
         engine::PlayerPrefs::Open(dataDir);
         if (const char* assets = std::getenv("GROVE_ASSETS_DIR")) engine::Resources::SetAssetsRoot(assets);
+        engine::Audio::Init(false);
         engine::Tweens::Install();
         engine::Physics::Install();
         content::RegisterAll();
@@ -25,6 +27,7 @@ class GameBoot : public EngineFixture {
     void TearDown() override {
         EngineFixture::TearDown();
         engine::PlayerPrefs::Close();
+        engine::Audio::Shutdown();
         engine::Resources::Clear();
     }
     void Boot() {
