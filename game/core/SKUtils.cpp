@@ -12,7 +12,9 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Color.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Screen.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "game/config/StringTemplate.h"
@@ -199,6 +201,16 @@ void TimeSlow(float scale) {
     engine::Time::state().fixedDeltaTime = engine::Time::timeScale() * 0.02f;
 }
 
+void TimeSlow(float from, float tweentime, float delay, bool kill) {
+    if (kill) engine::Tweens::Kill("TimeSlow");
+    engine::Tweens::To<float>([] { return engine::Time::timeScale(); }, [](float scale) { TimeSlow(scale); },
+                              from, tweentime)
+        .SetEase(engine::Ease::Linear)
+        .SetDelay(delay)
+        .SetUpdate(true)
+        .SetId("TimeSlow");
+}
+
 engine::Clock::time_point GetThisWeekSunday() {
     auto now = engine::Clock::ToLocal(engine::Clock::Now());
     int forward = (7 - now.weekday) % 7;
@@ -340,6 +352,16 @@ float AngleParabola(glm::vec3 formpoint, glm::vec3 target, float speed, bool Par
 
 float CalculateVolume(glm::vec3 pt0, glm::vec3 pt1, glm::vec3 pt2) {
     return glm::dot(pt0, glm::cross(pt1, pt2)) / 6.0f;
+}
+
+float CalculateSumVolume(const engine::Mesh& mf) {
+    const auto& v = mf.vertices();
+    const auto& t = mf.triangles();
+    float sum = 0;
+    for (size_t i = 0; i + 2 < t.size(); i += 3)
+        if (t[i] < v.size() && t[i + 1] < v.size() && t[i + 2] < v.size())
+            sum += CalculateVolume(v[t[i]], v[t[i + 1]], v[t[i + 2]]);
+    return sum;
 }
 
 void ToScientificCount(double num, double& newNum, int& power) {

@@ -15,6 +15,7 @@
 
 namespace engine {
 class Camera;
+class Mesh;
 class GameObject;
 class RectTransform;
 class Transform;
@@ -127,6 +128,9 @@ void TapticImpact(TapticImpactType tapticImpactType);
 
 // The game's time scale, with the physics step scaled along.
 void TimeSlow(float scale);
+// Tweens the time scale to `from` over `tweentime` s of real time after `delay` (tween id
+// "TimeSlow"; `kill` first stops a running one), scaling the physics step along.
+void TimeSlow(float from, float tweentime, float delay, bool kill);
 
 // ---- dates on the local clock
 
@@ -175,6 +179,8 @@ std::vector<glm::vec2> CreateCircleCollider(float radius, int pointCount);
 // when `Parabola`; 45 when out of reach.
 float AngleParabola(glm::vec3 formpoint, glm::vec3 target, float speed, bool Parabola, float gravity);
 float CalculateVolume(glm::vec3 pt0, glm::vec3 pt1, glm::vec3 pt2);
+// The signed volume enclosed by the mesh's triangles.
+float CalculateSumVolume(const engine::Mesh& mf);
 void ToScientificCount(double num, double& newNum, int& power);
 void ToPower(double num, int oldpower, double& newNum);
 

@@ -10,7 +10,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/loop/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
 #include "engine/scene/Resources.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/config/ConfigManager.h"
@@ -192,6 +194,18 @@ TEST_F(SKUtilsTest, AtMostOneHapticImpactPerFiftyMilliseconds) {
     SKUtils::tapticImpactHook = nullptr;
 }
 
+TEST_F(SKUtilsTest, TimeSlowScalesThePhysicsStepAlong) {
+    engine::Tweens::Install();
+    SKUtils::TimeSlow(0.5f);
+    EXPECT_EQ(engine::Time::timeScale(), 0.5f);
+    EXPECT_FLOAT_EQ(engine::Time::fixedDeltaTime(), 0.01f);
+    SKUtils::TimeSlow(0.0f, 0.5f, 0.2f, true);  // the tween runs on real time, so it ends at scale 0
+    AdvanceSeconds(1.0);
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    EXPECT_EQ(engine::Time::fixedDeltaTime(), 0.0f);
+    SKUtils::TimeSlow(1.0f);
+}
+
 TEST_F(SKUtilsTest, WeekAndMonthDates) {
     struct Case {
         int day, hour;  // March 2026: the 11th is a Wednesday, the 15th a Sunday, the 9th a Monday
@@ -255,6 +269,7 @@ TEST_F(SKUtilsTest, SmallGeometry) {
     EXPECT_EQ(p, 4);
     EXPECT_NEAR(n, 1.2345, 1e-12);
     EXPECT_NEAR(SKUtils::AngleMax({0, 0, 0}, {0, 0, 1}, {0, 0, 2}), 180, 1e-4);
+    EXPECT_NEAR(std::abs(SKUtils::CalculateSumVolume(*engine::Mesh::Box({2, 3, 4}))), 24, 1e-3);
 }
 
 }  // namespace
