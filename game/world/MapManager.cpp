@@ -13,4 +13,7 @@ bool MapManager::CreateTreeOffline() {
     return false;
 }
 
+// No map to grow yet.
+void MapManager::MapLevelUp() {}
+
 }  // namespace grove

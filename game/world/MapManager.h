@@ -18,6 +18,8 @@ class MapManager : public CommonInheritTool {
     virtual void InitMap(PlayerMove* player);
     // One tree grown while the game was away; false when the map is full.
     virtual bool CreateTreeOffline();
+    // Grows the map to the current level's size.
+    virtual void MapLevelUp();
 
   protected:
     engine::Ref<PlayerMove> player_;
