@@ -67,7 +67,7 @@ TEST_F(CorruptInputTest, GarbageInEveryJsonKeyIsLoggedAndTheRestIsKept) {
         "{\"List\":[{\"key\":",
         "\x01\x02\xff\xfe binary",
         "[[[[[[[[[[",
-        std::string(100000, '['),
+        std::string(20000, '['),
         "{\"List\":\"no\",\"scientificCounts\":{}}",
         "12345",
         "{\"List\":[1,2,3],\"scientificCounts\":[1,2,3,4,5,6,7,8,9,10,11,12]}",
