@@ -3,6 +3,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/services/AnalyseTools.h"
+#include "game/services/OrbAnalyticsCustom.h"
 
 namespace {
 
@@ -55,6 +56,26 @@ TEST_F(AnalyseToolsTest, TheTextOnlyFormIsOnceOnlyByDefault) {
     EXPECT_EQ(lines[0]["event"], "first-open");
     EXPECT_FALSE(lines[0].contains("parameters"));
     EXPECT_EQ(lines[2]["event"], "again-open");
+}
+
+TEST_F(AnalyseToolsTest, DesignEventsAndLevelHooksReadTheLevelAsANumber) {
+    grove::OrbAnalyticsCustom::AnalyticsCustom("Guide", AnalyticsParams{{"key", "Guide"}});
+    grove::OrbAnalyticsCustom::AnalyticsCustom("plain");
+    auto lines = AnalyticsLines(dataDir);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0]["service"], "design");
+    EXPECT_EQ(lines[0]["parameters"]["key"], "Guide");
+    EXPECT_FALSE(lines[1].contains("parameters"));
+
+    grove::OrbAnalyticsCustom::LevelStarted(AnalyticsParams("12"), AnalyticsParams());
+    grove::OrbAnalyticsCustom::LevelComplete(AnalyticsParams(5000000000LL), AnalyticsParams());
+    grove::OrbAnalyticsCustom::LevelFailed(AnalyticsParams("x3"), AnalyticsParams());
+    grove::OrbAnalyticsCustom::LevelStarted(AnalyticsParams(5000000000LL), AnalyticsParams());
+    EXPECT_TRUE(log.Contains("level started 12"));
+    EXPECT_TRUE(log.Contains("level completed 5000000000"));
+    EXPECT_FALSE(log.Contains("level failed"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "the level \"x3\" is no number"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "out of range"));
 }
 
 }  // namespace
