@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "engine/ui/Text.h"
+#include "game/save/GamePlayerPrefs.h"
 #include "game/save/LargeNumberController.h"
 
 namespace grove {
@@ -68,6 +69,8 @@ void CurrencyLargeNumber::Changed() {
     LargeNumberController::SetLargeNumberText(tx_Currency.get(), lis_Scientifics);
     DoCallback();
     LargeNumberController::PlayerPrefsSet(lis_Scientifics, Key());
+    // Durable at once, like the archives: gold is what a player misses first.
+    GamePlayerPrefs::Save();
 }
 
 void CurrencyLargeNumber::Add(const Scientific& add) {

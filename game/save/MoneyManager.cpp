@@ -26,6 +26,8 @@ void MoneyManager::MoneyData::Use(int count, std::string_view) {
 
 void MoneyManager::MoneyData::Changed() {
     GamePlayerPrefs::SetInt(Key(), i_Count);
+    // Durable at once, like the archives.
+    GamePlayerPrefs::Save();
     const int balance = i_Count;
     ED_OnBalanceChanged.ForEach([&](const std::function<void(int)>& fn) {
         try {

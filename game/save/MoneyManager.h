@@ -10,7 +10,7 @@
 
 namespace grove {
 
-// Holds the plain-count currencies (diamonds). Every change is stored at once.
+// Holds the plain-count currencies (diamonds). Every change is stored and synced at once.
 class MoneyManager : public Singleton<MoneyManager> {
   public:
     ENGINE_CLONEABLE(MoneyManager)
