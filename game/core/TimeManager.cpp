@@ -55,10 +55,6 @@ const TimeManager::TimeHandler* TimeManager::Find(const std::string& key) const 
     return const_cast<TimeManager*>(this)->Find(key);
 }
 
-bool TimeManager::HasTime(const std::string& key) const {
-    return Find(key) != nullptr;
-}
-
 void TimeManager::AddTime(const std::string& key, engine::Clock::time_point dateTime) {
     if (TimeHandler* h = Find(key))
         h->SetTime(dateTime);

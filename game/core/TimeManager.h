@@ -44,7 +44,6 @@ class TimeManager : public Singleton<TimeManager> {
     std::chrono::duration<double> GetRemainTime(const std::string& key) const;
     // True for an unknown key.
     bool GetComplete(const std::string& key) const;
-    bool HasTime(const std::string& key) const;
     engine::ListenerKey AddCallback(const std::string& key, Listener callback);
     void RemoveCallback(const std::string& key, const engine::ListenerKey& callback);
     void DoCallback(const std::string& key);
