@@ -26,7 +26,8 @@ struct StatementUse {
 void BindText(sqlite3_stmt* stmt, int index, std::string_view text) {
     // SQLITE_STATIC: the text outlives the step, and bindings are cleared right after it. An
     // empty view may have no data pointer, which SQLite would take for NULL instead of "".
-    sqlite3_bind_text(stmt, index, text.empty() ? "" : text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+    sqlite3_bind_text(stmt, index, text.empty() ? "" : text.data(), static_cast<int>(text.size()),
+                      SQLITE_STATIC);
 }
 
 bool IsDamage(int code) {
