@@ -14,6 +14,7 @@
 #include "game/config/PlayerLevelTemplate.h"
 #include "game/config/TreeTemplate.h"
 #include "game/core/SKUtils.h"
+#include "game/goals/TaskPanel.h"
 #include "game/save/Archives.h"
 #include "game/save/GameManager.h"
 #include "game/save/GamePlayerPrefs.h"
@@ -135,8 +136,8 @@ int DataManager::GetBranchLevel(BranchType branchType) {
 }
 
 int DataManager::AddBranchLevel(BranchType branchType) {
-    // The "upgrade" sound and the daily task UpgradeMaterials are counted here once the sound
-    // player and the task panel offer them.
+    // The "upgrade" sound is played here once the sound player offers effects.
+    TaskPanel::AddTaskProgress(TaskDailiesType::UpgradeMaterials, 1);
     GamePlayerPrefs::SetBool("UpgradeItem", true);
     // Reading first stores the default level 1, so the first upgrade leads to level 2.
     GetBranchLevel(branchType);

@@ -10,6 +10,7 @@
 #include "game/config/PlayerLevelManager.h"
 #include "game/config/PlayerLevelTemplate.h"
 #include "game/config/TreeTemplate.h"
+#include "game/goals/TaskPanel.h"
 #include "game/save/Archives.h"
 #include "game/save/GamePlayerPrefs.h"
 
@@ -187,6 +188,7 @@ TEST_F(DataManagerTest, MaterialLevelsStartAtOneAndTheFirstUpgradeGivesTwo) {
     EXPECT_EQ(DataManager::Instance().AddBranchLevel(BranchType::branch7), 2);
     EXPECT_EQ(DataManager::GetBranchLevel(BranchType::branch7), 2);
     EXPECT_TRUE(GamePlayerPrefs::GetBool("UpgradeItem", false));
+    EXPECT_EQ(TaskPanel::ReportedProgress(TaskDailiesType::UpgradeMaterials), 1);
 }
 
 TEST_F(DataManagerTest, TheLastLevelIsTheCap) {
