@@ -23,6 +23,7 @@
 #include "game/config/StringTemplate.h"
 #include "game/config/TreeTemplate.h"
 #include "game/config/WeaponTemplate.h"
+#include "game/services/OrbUtils.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ void Setup() {
     engine::Log::SetStderr(false);
     engine::Resources::Clear();
     engine::Resources::SetAssetsRoot(GROVE_ASSETS_DIR);
-    grove::ConfigManager::SetLanguage("english");
+    grove::OrbUtils::SetLanguage("english");
 }
 
 void BM_ParseTablesFromMemory(benchmark::State& state) {

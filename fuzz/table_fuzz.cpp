@@ -26,6 +26,7 @@
 #include "game/config/StringTemplate.h"
 #include "game/config/TreeTemplate.h"
 #include "game/config/WeaponTemplate.h"
+#include "game/services/OrbUtils.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ size_t Walk() {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::Log::SetStderr(false);
-    grove::ConfigManager::SetLanguage("english");
+    grove::OrbUtils::SetLanguage("english");
     return 0;
 }
 

@@ -1,8 +1,5 @@
 #include "game/config/ConfigManager.h"
 
-#include <array>
-#include <cctype>
-#include <cstdlib>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -26,6 +23,7 @@
 #include "game/config/StringTemplate.h"
 #include "game/config/TreeTemplate.h"
 #include "game/config/WeaponTemplate.h"
+#include "game/services/OrbUtils.h"
 
 namespace grove {
 
@@ -35,7 +33,6 @@ void ConfigManager::RegisterReset() {
     registered = true;
     engine::Statics::OnReset([] {
         sInitialized = false;
-        sLanguage.clear();
         onLanguageConvert = nullptr;
     });
 }
@@ -44,7 +41,7 @@ void ConfigManager::Initialize() {
     if (sInitialized) return;
     RegisterReset();
     sInitialized = true;
-    std::string language = Language();
+    std::string language = OrbUtils::GetLanguage();
     if (onLanguageConvert) language = onLanguageConvert(language);
 
     AchievementsTemplate::SetSerializeCsv(GetConfigText("AchievementsTemplate"));
@@ -80,55 +77,6 @@ std::string ConfigManager::GetConfigText(const std::string& name) {
 void ConfigManager::Reset() {
     sInitialized = false;
     Initialize();
-}
-
-void ConfigManager::SetLanguage(std::string language) {
-    RegisterReset();
-    sLanguage = std::move(language);
-}
-
-std::string ConfigManager::Language() {
-    if (!sLanguage.empty()) return sLanguage;
-    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* value = std::getenv(variable);
-        if (value && *value) return LanguageFromLocale(value);
-    }
-    return "english";
-}
-
-std::string ConfigManager::LanguageFromLocale(std::string_view locale) {
-    std::string lower;
-    for (char c : locale) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    std::string_view code(lower);
-    code = code.substr(0, code.find_first_of(".@"));
-    size_t cut = code.find_first_of("_-");
-    std::string_view language = code.substr(0, cut);
-    std::string_view region = cut == std::string_view::npos ? std::string_view{} : code.substr(cut + 1);
-    if (language == "zh") {
-        bool traditional = region.starts_with("tw") || region.starts_with("hk") || region.starts_with("mo") ||
-                           region.starts_with("hant");
-        return traditional ? "chinesetraditional" : "chinese";
-    }
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 14> kNames = {{
-        {"en", "english"},
-        {"de", "german"},
-        {"fr", "french"},
-        {"es", "spanish"},
-        {"it", "italian"},
-        {"pt", "portuguese"},
-        {"ru", "russian"},
-        {"ja", "japanese"},
-        {"ko", "korean"},
-        {"nl", "dutch"},
-        {"pl", "polish"},
-        {"tr", "turkish"},
-        {"ar", "arabic"},
-        {"th", "thai"},
-    }};
-    for (auto [iso, name] : kNames)
-        if (language == iso) return std::string(name);
-    if (language.empty() || language == "c" || language == "posix") return "english";
-    return std::string(language);
 }
 
 }  // namespace grove

@@ -37,6 +37,7 @@
 #include "game/config/WeaponTemplate.h"
 #include "game/core/SKUtils.h"
 #include "game/save/LargeNumberController.h"
+#include "game/services/OrbUtils.h"
 
 namespace grove {
 namespace {
@@ -89,11 +90,12 @@ class ShippedDataTest : public testing::EngineFixture {
     }
     void TearDown() override {
         engine::Resources::SetAssetsRoot("assets");
+        OrbUtils::SetLanguage("");
         EngineFixture::TearDown();
     }
     // Parses every table in `language`; the errors logged on the way.
     std::vector<std::string> LoadAll(const char* language) {
-        ConfigManager::SetLanguage(language);
+        OrbUtils::SetLanguage(language);
         ConfigManager::Reset();
         log.Clear();
         AchievementsTemplate::Dic();

@@ -6,6 +6,7 @@
 #include "EngineFixture.h"
 #include "engine/scene/Resources.h"
 #include "game/config/ConfigManager.h"
+#include "game/services/OrbUtils.h"
 
 namespace grove::testing {
 
@@ -20,10 +21,11 @@ class TableFixture : public EngineFixture {
         engine::Resources::Clear();
         for (const char* name : kTables)
             engine::Resources::RegisterText(ConfigManager::ResourcePath(name), "");
-        ConfigManager::SetLanguage("english");
+        OrbUtils::SetLanguage("english");
     }
     void TearDown() override {
         engine::Resources::Clear();
+        OrbUtils::SetLanguage("");
         EngineFixture::TearDown();
     }
 

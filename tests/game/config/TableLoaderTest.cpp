@@ -193,9 +193,10 @@ TEST_F(TableLoaderTest, ChineseTextsForChineseOnly) {
         const char* language;
         const char* text;
     };
-    for (Case c : {Case{"chinese", "金币不足"}, Case{"chinesetraditional", "Not enough gold"},
-                   Case{"english", "Not enough gold"}, Case{"german", "Not enough gold"}}) {
-        ConfigManager::SetLanguage(c.language);
+    for (Case c : {Case{"chinese", "金币不足"}, Case{"chinesesimplified", "金币不足"},
+                   Case{"chinesetraditional", "Not enough gold"}, Case{"english", "Not enough gold"},
+                   Case{"german", "Not enough gold"}}) {
+        OrbUtils::SetLanguage(c.language);
         ConfigManager::Reset();
         EXPECT_EQ(StringTemplate::Tem("@coins")->text, c.text) << c.language;
     }
@@ -204,21 +205,10 @@ TEST_F(TableLoaderTest, ChineseTextsForChineseOnly) {
 TEST_F(TableLoaderTest, TheLanguageConverterRunsBeforeTheChoice) {
     SetTable("StringTemplate", {{"@coins", "Not enough gold"}});
     SetTable("StringTemplate_Chinese", {{"@coins", "金币不足"}});
-    ConfigManager::SetLanguage("mandarin");
+    OrbUtils::SetLanguage("mandarin");
     ConfigManager::onLanguageConvert = [](const std::string& l) { return l == "mandarin" ? "chinese" : l; };
     ConfigManager::Reset();
     EXPECT_EQ(StringTemplate::Tem("@coins")->text, "金币不足");
-}
-
-TEST_F(TableLoaderTest, LocaleNamesMapToLanguages) {
-    EXPECT_EQ(ConfigManager::LanguageFromLocale("zh_CN.UTF-8"), "chinese");
-    EXPECT_EQ(ConfigManager::LanguageFromLocale("zh-Hans"), "chinese");
-    EXPECT_EQ(ConfigManager::LanguageFromLocale("zh"), "chinese");
-    EXPECT_EQ(ConfigManager::LanguageFromLocale("zh_TW"), "chinesetraditional");
-    EXPECT_EQ(ConfigManager::LanguageFromLocale("zh_HK.UTF-8"), "chinesetraditional");
-    EXPECT_EQ(ConfigManager::LanguageFromLocale("de_DE.UTF-8"), "german");
-    EXPECT_EQ(ConfigManager::LanguageFromLocale("C.UTF-8"), "english");
-    EXPECT_EQ(ConfigManager::LanguageFromLocale("eo"), "eo");
 }
 
 TEST_F(TableLoaderTest, ResetReparsesAndOldRecordsStayValid) {

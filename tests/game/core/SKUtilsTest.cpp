@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "game/config/ConfigManager.h"
 #include "game/save/SKUtilsStore.h"
+#include "game/services/OrbUtils.h"
 
 namespace grove {
 namespace {
@@ -26,7 +27,7 @@ class SKUtilsTest : public testing::EngineFixture {
     void SetUp() override {
         EngineFixture::SetUp();
         engine::Resources::Clear();
-        ConfigManager::SetLanguage("english");
+        OrbUtils::SetLanguage("english");
         engine::Resources::RegisterText(
             ConfigManager::ResourcePath("StringTemplate"),
             "@time_d_h%^%{0}d {1}h%-%@time_h_m%^%{0}h {1}m%-%@time_m_s%^%{0}m {1}s%-%"
@@ -35,6 +36,7 @@ class SKUtilsTest : public testing::EngineFixture {
     }
     void TearDown() override {
         engine::Resources::Clear();
+        OrbUtils::SetLanguage("");
         EngineFixture::TearDown();
     }
 };
