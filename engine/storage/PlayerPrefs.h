@@ -26,7 +26,8 @@ class PlayerPrefs {
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
-    // Every write is committed when it returns; Save also makes it durable against power loss.
+    // Every write is committed when it returns (safe from a crash of the process). Save also
+    // makes it durable against power loss, on a worker thread, so it never waits for the disk.
     static void Save();
 
     static int GetInt(std::string_view key, int defaultValue = 0);

@@ -8,6 +8,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/storage/BackgroundSync.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -86,8 +87,39 @@ fs::path DamagedPath(const fs::path& file) {
 PrefsDatabase::PrefsDatabase(sqlite3* db) : db_(db) {}
 
 PrefsDatabase::~PrefsDatabase() {
+    sync_.reset();
     for (sqlite3_stmt* s : {get_, put_, delete_, deleteAll_, count_}) sqlite3_finalize(s);
     sqlite3_close_v2(db_);
+}
+
+// Log pages after which a commit asks the worker for a checkpoint (SQLite's own automatic
+// checkpoint would sync inside the game's write).
+constexpr int kCheckpointPages = 1000;
+
+void PrefsDatabase::StartBackgroundSync(const fs::path& file) {
+    sync_ = std::make_unique<BackgroundSync>(file);
+    if (!sync_->running()) {
+        sync_.reset();
+        return;
+    }
+    sqlite3_wal_hook(
+        db_,
+        [](void* self, sqlite3*, const char*, int pages) {
+            if (pages >= kCheckpointPages) static_cast<PrefsDatabase*>(self)->RequestSync();
+            return SQLITE_OK;
+        },
+        this);
+}
+
+void PrefsDatabase::RequestSync() {
+    if (sync_)
+        sync_->Request();
+    else
+        Sync();
+}
+
+void PrefsDatabase::WaitForSync() {
+    if (sync_) sync_->Wait();
 }
 
 fs::path PrefsDatabase::BackupPath(const fs::path& file, int n) {
@@ -226,6 +258,7 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::OpenFile(const fs::path& file, con
                    (complete ? "" : " (the rest of it could not be read)"));
     }
     if (options.backups > 0) store->RotateBackups(file, options.backups);
+    store->StartBackgroundSync(file);
     return store;
 }
 

@@ -11,6 +11,8 @@ struct sqlite3_stmt;
 
 namespace engine {
 
+class BackgroundSync;
+
 // Kinds of stored values; the numbers are stored in the database.
 enum class PrefKind { Int = 0, Float = 1, Text = 2 };
 
@@ -54,8 +56,13 @@ class PrefsDatabase {
     bool DeleteAll();
     int64_t Count();
 
-    // Moves the log into the file and syncs it: durable against power loss as well.
+    // Moves the log into the file and syncs it: durable against power loss as well. Blocks.
     bool Sync();
+    // The same, done by a worker thread so the caller never waits for the disk (falls back to
+    // Sync where no worker could start).
+    void RequestSync();
+    // Waits for the worker's pending syncs.
+    void WaitForSync();
     // "ok", or what SQLite found wrong.
     std::string QuickCheck();
     // A consistent copy through the online backup API.
@@ -77,6 +84,7 @@ class PrefsDatabase {
     // Copies rows from another database until the end or the first unreadable page.
     int CopyRowsFrom(sqlite3* source, bool& complete);
     void LogFailure(std::string_view what, std::string_view key);
+    void StartBackgroundSync(const std::filesystem::path& file);
 
     sqlite3* db_ = nullptr;
     sqlite3_stmt* get_ = nullptr;
@@ -84,6 +92,7 @@ class PrefsDatabase {
     sqlite3_stmt* delete_ = nullptr;
     sqlite3_stmt* deleteAll_ = nullptr;
     sqlite3_stmt* count_ = nullptr;
+    std::unique_ptr<BackgroundSync> sync_;
 };
 
 }  // namespace engine

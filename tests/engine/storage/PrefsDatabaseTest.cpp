@@ -112,6 +112,17 @@ TEST_F(PlayerPrefsTest, EveryWriteIsCommittedBeforeItReturns) {
     sqlite3_close(other);
 }
 
+TEST_F(PlayerPrefsTest, SaveFoldsTheLogIntoTheFileOnAWorker) {
+    ASSERT_TRUE(PlayerPrefs::Open(dataDir));
+    auto before = fs::file_size(File());
+    for (int i = 0; i < 200; ++i) PlayerPrefs::SetString("k" + std::to_string(i), std::string(200, 'v'));
+    EXPECT_EQ(fs::file_size(File()), before) << "committed writes wait in the log";
+    PlayerPrefs::Save();
+    PlayerPrefs::Database().WaitForSync();
+    EXPECT_GT(fs::file_size(File()), before + 30000);
+    EXPECT_EQ(PlayerPrefs::GetString("k199"), std::string(200, 'v'));
+}
+
 TEST_F(PlayerPrefsTest, BackupsRotateAndHoldTheStoreAsItWasAtOpen) {
     for (int run = 1; run <= 5; ++run) {
         ASSERT_TRUE(PlayerPrefs::Open(dataDir));

@@ -1,0 +1,65 @@
+#include "engine/storage/BackgroundSync.h"
+
+#include <sqlite3.h>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+BackgroundSync::BackgroundSync(const std::filesystem::path& file) {
+    if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) !=
+        SQLITE_OK) {
+        Log::Warning(std::string("Preference store: no background sync (") + sqlite3_errmsg(db_) +
+                     "); Save syncs on the main thread");
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+        return;
+    }
+    sqlite3_busy_timeout(db_, 1000);
+    worker_ = std::thread([this] { Run(); });
+}
+
+BackgroundSync::~BackgroundSync() {
+    if (worker_.joinable()) {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            stop_ = true;
+        }
+        wake_.notify_one();
+        worker_.join();
+    }
+    sqlite3_close_v2(db_);
+}
+
+void BackgroundSync::Request() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        ++requested_;
+    }
+    wake_.notify_one();
+}
+
+void BackgroundSync::Wait() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    done_.wait(lock, [this] { return served_ >= requested_ || stop_; });
+}
+
+void BackgroundSync::Run() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    while (true) {
+        wake_.wait(lock, [this] { return stop_ || requested_ > served_; });
+        if (requested_ == served_ && stop_) return;
+        long long serving = requested_;
+        lock.unlock();
+        // The log is synced before its frames are copied, and the file after a complete copy,
+        // so every write committed before this point survives a power loss once it returns.
+        int rc = sqlite3_wal_checkpoint_v2(db_, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        if (rc != SQLITE_OK && rc != SQLITE_BUSY)
+            Log::Error(std::string("Preference store: background sync failed: ") + sqlite3_errmsg(db_));
+        lock.lock();
+        served_ = serving;
+        done_.notify_all();
+    }
+}
+
+}  // namespace engine
