@@ -1,5 +1,7 @@
 #include "engine/render/GeometryBatch.h"
 
+#include <cstring>
+
 namespace engine {
 
 void GeometryBatch::Begin(SDL_Renderer* renderer) {
@@ -24,10 +26,29 @@ void GeometryBatch::SetState(SDL_Texture* texture, SDL_BlendMode blend, const SD
     if (clip) clip_ = *clip;
 }
 
+namespace {
+bool Same(const SDL_Vertex& a, const SDL_Vertex& b) {
+    return std::memcmp(&a, &b, sizeof(SDL_Vertex)) == 0;
+}
+}  // namespace
+
 void GeometryBatch::AddTriangles(const SDL_Vertex* v, int count) {
-    int base = static_cast<int>(vertices_.size());
-    vertices_.insert(vertices_.end(), v, v + count);
-    for (int i = 0; i < count; ++i) indices_.push_back(base + i);
+    for (int t = 0; t + 2 < count; t += 3) {
+        // Corners shared with the previous triangle reuse its indices, so the two halves of a
+        // quad read as one rectangle to the software renderer.
+        size_t n = indices_.size();
+        for (int k = 0; k < 3; ++k) {
+            const SDL_Vertex& vert = v[t + k];
+            int index = -1;
+            for (size_t j = n >= 3 ? n - 3 : n; j < n && index < 0; ++j)
+                if (Same(vertices_[static_cast<size_t>(indices_[j])], vert)) index = indices_[j];
+            if (index < 0) {
+                index = static_cast<int>(vertices_.size());
+                vertices_.push_back(vert);
+            }
+            indices_.push_back(index);
+        }
+    }
 }
 
 void GeometryBatch::AddQuad(const SDL_Vertex c[4]) {

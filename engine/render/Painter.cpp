@@ -120,19 +120,32 @@ void Painter::Ring(float cx, float cy, float radius, float thickness, Color c) {
             [&](glm::vec2 p) { return std::abs(glm::length(p - centre) - mid) - half; });
 }
 
-void Painter::SoftCircle(float cx, float cy, float radius, Color c, float hardness) {
-    if (!surface_ || radius <= 0) return;
+void Painter::SoftEllipse(float cx, float cy, float rx, float ry, Color c, float hardness) {
+    if (!surface_ || rx <= 0 || ry <= 0) return;
     hardness = std::clamp(hardness, 0.0f, 0.99f);
-    int x0 = std::max(0, static_cast<int>(cx - radius)),
-        x1 = std::min(area_.w, static_cast<int>(cx + radius) + 1);
-    int y0 = std::max(0, static_cast<int>(cy - radius)),
-        y1 = std::min(area_.h, static_cast<int>(cy + radius) + 1);
+    int x0 = std::max(0, static_cast<int>(cx - rx)), x1 = std::min(area_.w, static_cast<int>(cx + rx) + 1);
+    int y0 = std::max(0, static_cast<int>(cy - ry)), y1 = std::min(area_.h, static_cast<int>(cy + ry) + 1);
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) {
-            float t = glm::length(glm::vec2(x + 0.5f - cx, y + 0.5f - cy)) / radius;
+            float t = glm::length(glm::vec2((x + 0.5f - cx) / rx, (y + 0.5f - cy) / ry));
             float a = std::clamp((1.0f - t) / (1.0f - hardness), 0.0f, 1.0f);
             a = a * a * (3 - 2 * a);
             if (a > 0) BlendPixel(x, y, c, a);
+        }
+}
+
+void Painter::EllipseRing(float cx, float cy, float rx, float ry, float thickness, Color c) {
+    if (!surface_ || rx <= 0 || ry <= 0) return;
+    float inner = 1.0f - std::clamp(thickness, 0.0f, 1.0f);
+    // One pixel of the smaller radius, in normalised units: the width of the soft edge.
+    float edge = 1.0f / std::max(1.0f, std::min(rx, ry));
+    int x0 = std::max(0, static_cast<int>(cx - rx)), x1 = std::min(area_.w, static_cast<int>(cx + rx) + 1);
+    int y0 = std::max(0, static_cast<int>(cy - ry)), y1 = std::min(area_.h, static_cast<int>(cy + ry) + 1);
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            float t = glm::length(glm::vec2((x + 0.5f - cx) / rx, (y + 0.5f - cy) / ry));
+            float cover = std::clamp(std::min(1.0f - t, t - inner) / edge + 0.5f, 0.0f, 1.0f);
+            if (cover > 0) BlendPixel(x, y, c, cover);
         }
 }
 

@@ -33,8 +33,14 @@ class Painter {
     void StrokeRoundedRect(float x, float y, float w, float h, float radius, float thickness, Color c);
     void FillCircle(float cx, float cy, float radius, Color c);
     void Ring(float cx, float cy, float radius, float thickness, Color c);
-    // A disc whose alpha falls from the centre to nothing at the rim (a soft shadow).
-    void SoftCircle(float cx, float cy, float radius, Color c, float hardness = 0.0f);
+    // A disc whose alpha falls from the centre to nothing at the rim (a soft shadow); `hardness`
+    // is the share of the radius that stays at full alpha.
+    void SoftCircle(float cx, float cy, float radius, Color c, float hardness = 0.0f) {
+        SoftEllipse(cx, cy, radius, radius, c, hardness);
+    }
+    void SoftEllipse(float cx, float cy, float rx, float ry, Color c, float hardness = 0.0f);
+    // An elliptical ring whose width is `thickness` times the radii.
+    void EllipseRing(float cx, float cy, float rx, float ry, float thickness, Color c);
     // A thick segment with round caps.
     void Line(float x0, float y0, float x1, float y1, float thickness, Color c);
     // A filled polygon (any winding; self-intersections fill by the even-odd rule).

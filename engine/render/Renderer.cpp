@@ -94,8 +94,14 @@ void Renderer::RenderFrame() {
         if (!screenCleared) {
             UpdateScreenSize();
             SDL_RenderSetClipRect(renderer_, nullptr);
-            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-            SDL_RenderClear(renderer_);
+            // A first camera that fills the whole screen clears it anyway.
+            SDL_Rect r = cam->pixelRect();
+            bool covers = cam->clearFlags == CameraClearFlags::SolidColor && r.x <= 0 && r.y <= 0 &&
+                          r.x + r.w >= Screen::width() && r.y + r.h >= Screen::height();
+            if (!covers) {
+                SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+                SDL_RenderClear(renderer_);
+            }
             screenCleared = true;
         }
         DrawCamera(*cam);

@@ -1,9 +1,10 @@
 #include "engine/render/SpriteRenderer.h"
 
 #include <cmath>
-#include <map>
+#include <unordered_map>
 
 #include "engine/core/GameObject.h"
+#include "engine/loop/Time.h"
 #include "engine/render/Painter.h"
 #include "engine/render/WorldPass.h"
 
@@ -25,23 +26,43 @@ void AddQuad(WorldPass& pass, const glm::vec3 c[4], glm::vec4 uv, Color color, i
     pass.Add(v[0], v[2], v[3], order, depth, texture, true);
 }
 
-const std::shared_ptr<Texture>& DecalTexture(GroundDecal::Shape shape, float thickness) {
-    static std::map<int, std::shared_ptr<Texture>> cache;
-    constexpr int kSize = 128;
-    int key = shape == GroundDecal::Shape::Blob
-                  ? -1
-                  : std::clamp(static_cast<int>(std::lround(thickness * 32)), 1, 32);
-    auto& tex = cache[key];
-    if (!tex) {
-        tex = Texture::Blank(kSize, kSize, key < 0 ? "decal-blob" : "decal-ring");
-        Painter p(*tex);
-        float r = kSize * 0.5f;
-        if (key < 0)
-            p.SoftCircle(r, r, r, Color::White(), 0.35f);
-        else
-            p.Ring(r, r, r - 1, std::max(1.5f, (r - 1) * key / 32.0f), Color::White());
+// Decals are drawn from textures of their exact on-screen size and colour: the software
+// renderer copies those several times faster than it scales and tints. Sizes go in 2-pixel steps
+// and textures unused for a few seconds are dropped.
+struct DecalEntry {
+    std::shared_ptr<Texture> texture;
+    int lastFrame = 0;
+};
+
+Texture* DecalTexture(GroundDecal::Shape shape, float thickness, int w, int h, Color color) {
+    static std::unordered_map<uint64_t, DecalEntry> cache;
+    static int lastTrim = 0;
+    int frame = Time::frameCount();
+    if (frame - lastTrim > 120) {
+        lastTrim = frame;
+        for (auto it = cache.begin(); it != cache.end();)
+            it = frame - it->second.lastFrame > 300 ? cache.erase(it) : std::next(it);
     }
-    return tex;
+    SDL_Color c = color.ToSDL();
+    int ring = shape == GroundDecal::Shape::Blob
+                   ? 0
+                   : std::clamp(static_cast<int>(std::lround(thickness * 32)), 1, 32);
+    uint64_t key = (uint64_t(w) << 48) | (uint64_t(h) << 32) | (uint64_t(ring) << 26) |
+                   (uint64_t(c.r >> 2) << 18) | (uint64_t(c.g >> 2) << 12) | (uint64_t(c.b >> 2) << 6) |
+                   (c.a >> 2);
+    DecalEntry& e = cache[key];
+    e.lastFrame = frame;
+    if (!e.texture) {
+        e.texture = Texture::Blank(w, h, "decal");
+        Painter p(*e.texture);
+        Color solid = Color::FromBytes(c.r, c.g, c.b, c.a);
+        if (ring == 0)
+            p.SoftEllipse(w * 0.5f, h * 0.5f, w * 0.5f, h * 0.5f, solid, 0.35f);
+        else
+            p.EllipseRing(w * 0.5f, h * 0.5f, w * 0.5f, h * 0.5f, ring / 32.0f, solid);
+        e.texture->SetLinearFilter(false);
+    }
+    return e.texture.get();
 }
 
 }  // namespace
@@ -90,13 +111,30 @@ void GroundDecal::Draw(WorldPass& pass) {
     float r = radius * std::abs(transform()->lossyScale().x);
     glm::vec3 centre(view.view * glm::vec4(p.x, groundHeight, p.z, 1.0f));
     if (!view.SphereVisible(centre, r * 1.5f)) return;
-    const glm::vec3 world[4] = {{p.x - r, groundHeight, p.z + r},
-                                {p.x + r, groundHeight, p.z + r},
-                                {p.x + r, groundHeight, p.z - r},
-                                {p.x - r, groundHeight, p.z - r}};
-    glm::vec3 cam[4];
-    for (int i = 0; i < 4; ++i) cam[i] = glm::vec3(view.view * glm::vec4(world[i], 1.0f));
-    AddQuad(pass, cam, {0, 0, 1, 1}, color, sortingOrder(), centre.z, DecalTexture(shape, thickness).get());
+    // The disc's extremes along the camera's flattened right and forward axes bound its
+    // projection; it is drawn as an upright ellipse in that box.
+    glm::vec3 right(view.viewRotation[0][0], 0, view.viewRotation[2][0]);
+    glm::vec3 forward(view.viewRotation[0][2], 0, view.viewRotation[2][2]);
+    if (glm::length(right) < 1e-4f || glm::length(forward) < 1e-4f) {
+        right = {1, 0, 0};
+        forward = {0, 0, 1};
+    }
+    right = glm::normalize(right) * r;
+    forward = glm::normalize(forward) * r;
+    glm::vec3 base(p.x, groundHeight, p.z);
+    float x0 = 1e30f, x1 = -1e30f, y0 = 1e30f, y1 = -1e30f;
+    for (const glm::vec3& w : {base - right, base + right, base - forward, base + forward}) {
+        glm::vec3 c(view.view * glm::vec4(w, 1.0f));
+        if (c.z < view.nearClip) return;
+        glm::vec2 s = view.Project(c);
+        x0 = std::min(x0, s.x), x1 = std::max(x1, s.x), y0 = std::min(y0, s.y), y1 = std::max(y1, s.y);
+    }
+    int w = std::max(2, (static_cast<int>(x1 - x0) + 1) & ~1),
+        h = std::max(2, (static_cast<int>(y1 - y0) + 1) & ~1);
+    if (w > 1024 || h > 1024) return;
+    float left = std::round((x0 + x1 - w) * 0.5f), top = std::round((y0 + y1 - h) * 0.5f);
+    pass.AddScreenRect({left, top, static_cast<float>(w), static_cast<float>(h)}, {0, 0, 1, 1},
+                       Color::White(), sortingOrder(), centre.z, DecalTexture(shape, thickness, w, h, color));
 }
 
 }  // namespace engine

@@ -26,11 +26,18 @@ struct FontFile {
 };
 
 // Fonts are read-only resources found once per process; they hold no game state, so a test reset
-// keeps them open.
+// keeps them open. They close when the process ends.
 struct FontSet {
     bool initialised = false;
+    bool fontconfigUsed = false;
     FontFile files[kFaceCount];
     std::map<std::pair<int, int>, TTF_Font*> open;
+    ~FontSet() {
+        for (auto& [key, font] : open)
+            if (font) TTF_CloseFont(font);
+        if (TTF_WasInit()) TTF_Quit();
+        if (fontconfigUsed) FcFini();
+    }
 };
 
 FontSet& Fonts() {
@@ -71,6 +78,7 @@ void InitFonts() {
                      "); texts are not drawn");
         return;
     }
+    f.fontconfigUsed = true;
     f.files[kRegular] = Match("DejaVu Sans", 'A');
     f.files[kBold] = Match("DejaVu Sans:bold", 'A');
     f.files[kCjk] = Match("WenQuanYi Micro Hei", 0x4E2D);

@@ -83,6 +83,23 @@ void WorldPass::Add(const WorldVertex& a, const WorldVertex& b, const WorldVerte
                       blend, texture});
 }
 
+void WorldPass::AddScreenRect(const SDL_FRect& r, glm::vec4 uv, Color color, int order, float depth,
+                              Texture* texture) {
+    const SDL_Rect& px = view_.pixels;
+    if (r.w <= 0 || r.h <= 0 || r.x > px.x + px.w || r.y > px.y + px.h || r.x + r.w < px.x ||
+        r.y + r.h < px.y)
+        return;
+    if (r.w > kGuard || r.h > kGuard) return;
+    const WorldVertex c[4] = {{{r.x, r.y, depth}, color, {uv.x, uv.y}},
+                              {{r.x + r.w, r.y, depth}, color, {uv.z, uv.y}},
+                              {{r.x + r.w, r.y + r.h, depth}, color, {uv.z, uv.w}},
+                              {{r.x, r.y + r.h, depth}, color, {uv.x, uv.w}}};
+    auto first = static_cast<uint32_t>(verts_.size());
+    EmitPolygon(c, 4, texture != nullptr, verts_);
+    items_.push_back({order, depth, static_cast<uint32_t>(items_.size()), first,
+                      static_cast<uint16_t>(verts_.size() - first), true, texture});
+}
+
 void WorldPass::Draw(SDL_Renderer* renderer, GeometryBatch& batch) {
     order_.resize(items_.size());
     for (size_t i = 0; i < items_.size(); ++i) order_[i] = static_cast<uint32_t>(i);

@@ -41,6 +41,10 @@ class WorldPass {
     // One triangle in camera space (x right, y up, z forward); `depth` orders it (larger is farther).
     void Add(const WorldVertex& a, const WorldVertex& b, const WorldVertex& c, int order, float depth,
              Texture* texture, bool blend);
+    // A rectangle already in pixels, kept upright on the screen (the software renderer copies
+    // those fast); `uv` is u0, v0 (top-left), u1, v1.
+    void AddScreenRect(const SDL_FRect& rect, glm::vec4 uv, Color color, int order, float depth,
+                       Texture* texture);
     void Draw(SDL_Renderer* renderer, GeometryBatch& batch);
     const CameraView& view() const { return view_; }
     int triangleCount() const { return static_cast<int>(items_.size()); }
