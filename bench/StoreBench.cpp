@@ -69,7 +69,7 @@ void BM_CommittedIntWrite(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
     ReportLatency(state, micros);
 }
-BENCHMARK(BM_CommittedIntWrite)->MinTime(2.0);
+BENCHMARK(BM_CommittedIntWrite)->MinTime(2.0)->UseRealTime();
 
 // A saved list of a few dozen records, as the map's trees or the orders are stored.
 void BM_CommittedJsonListWrite(benchmark::State& state) {
@@ -90,7 +90,7 @@ void BM_CommittedJsonListWrite(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(json.size()));
     ReportLatency(state, micros);
 }
-BENCHMARK(BM_CommittedJsonListWrite)->MinTime(2.0);
+BENCHMARK(BM_CommittedJsonListWrite)->MinTime(2.0)->UseRealTime();
 
 // An archive change: the write, then Save, which also syncs it to the disk.
 void BM_WriteAndDurableSave(benchmark::State& state) {
@@ -106,7 +106,7 @@ void BM_WriteAndDurableSave(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
     ReportLatency(state, micros);
 }
-BENCHMARK(BM_WriteAndDurableSave)->MinTime(2.0);
+BENCHMARK(BM_WriteAndDurableSave)->MinTime(2.0)->UseRealTime();
 
 void BM_Read(benchmark::State& state) {
     Store store;
