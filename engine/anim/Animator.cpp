@@ -299,9 +299,10 @@ bool Animator::FireEvents(const AnimationClip& clip, float from, float to, bool 
         std::vector<std::pair<Ref<Component>, AnimationEventReceiver*>> receivers;
         for (auto& c : gameObject()->components())
             if (auto* r = dynamic_cast<AnimationEventReceiver*>(c.get())) receivers.emplace_back(c.get(), r);
-        for (auto& [ref, receiver] : receivers) {
-            if (!ref) continue;
-            World::Guard("Animation event", ref.get(), [&] { receiver->OnAnimationEvent(e); });
+        for (auto& entry : receivers) {
+            if (!entry.first) continue;
+            AnimationEventReceiver* receiver = entry.second;
+            World::Guard("Animation event", entry.first.get(), [&] { receiver->OnAnimationEvent(e); });
             if (!self) return false;
         }
         return current_.state == before.state && current_.fresh == before.fresh;
