@@ -26,6 +26,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -130,6 +131,7 @@ void BuildScene(int trees) {
     for (int i = 0; i < 4; ++i) {
         auto* card = Rect("Card", strip, {0.5f, 0.5f}, {0, 0}, {248, 340});
         card->gameObject()->AddComponent<Image>()->color = Color(1, 0.97f, 0.9f);
+        card->gameObject()->AddComponent<Button>();
         for (int k = 0; k < 3; ++k) {
             auto* icon = Rect("Need", card, {0.5f, 0.5f}, {-70.0f + k * 70, 40}, {64, 64});
             icon->gameObject()->AddComponent<Image>()->SetSprite(
@@ -196,6 +198,20 @@ void BM_InterfaceFrameWithFingerDown(benchmark::State& state) {
     ResetAll();
 }
 BENCHMARK(BM_InterfaceFrameWithFingerDown)->Unit(benchmark::kMicrosecond);
+
+// The same frame with no finger on the screen: only the widgets' own upkeep.
+void BM_InterfaceFrameIdle(benchmark::State& state) {
+    ResetAll();
+    BuildScene(80);
+    EventSystem::Install();
+    FrameLoop::Step(1.0f / 60);
+    for (auto _ : state) {
+        Input::BeginFrame();
+        FrameLoop::Step(1.0f / 60);
+    }
+    ResetAll();
+}
+BENCHMARK(BM_InterfaceFrameIdle)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -238,10 +238,12 @@ bool EventSystem::IsPointerOverGameObject() {
 
 void EventSystem::Process() {
     State& s = S();
-    if (!s.enabled) return;
     bool down = Input::GetMouseButtonDown(), held = Input::GetMouseButton(), up = Input::GetMouseButtonUp();
-    if (!down && !held && !up && !s.pressed) {
-        SendUpdateSelected();
+    if (!s.enabled || (!down && !held && !up && !s.pressed)) {
+        // Layouts are brought up to date every frame, drawn or not (headless runs draw nothing);
+        // a ray cast below does it too.
+        Canvas::ForceUpdateCanvases();
+        if (s.enabled) SendUpdateSelected();
         return;
     }
     PointerEventData& p = s.pointer;

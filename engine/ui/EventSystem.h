@@ -59,7 +59,8 @@ class ExecuteEvents {
 };
 
 // Turns the one pointer of Input into interface events, once per frame before the updates
-// (Install puts Process into the frame loop). Touch semantics: objects are entered when the
+// (Install puts Process into the frame loop); it also lays out the canvases, so layouts are
+// current in runs that draw nothing. Touch semantics: objects are entered when the
 // pointer goes down and left when it comes up; a drag begins once the pointer has moved the drag
 // threshold from the press and goes to the nearest drag handler above the pressed object (a scroll
 // view behind a button), which then cancels the button's click.
