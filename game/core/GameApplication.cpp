@@ -6,6 +6,7 @@
 #include "engine/loop/Time.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/LoadingScene.h"
+#include "game/core/SKUtils.h"
 
 namespace grove {
 
@@ -25,6 +26,7 @@ void GameApplication::Awake() {
         engine::Statics::OnReset([] {
             _instance.Reset();
             StartupScene = "GameScene";
+            SKUtils::tapticImpactHook = nullptr;
         });
     }
     _instance = this;
@@ -32,6 +34,10 @@ void GameApplication::Awake() {
     engine::Time::SetTargetFrameRate(60);
     Login();
     engine::Input::SetMultiTouchEnabled(false);
+    // The shared haptic throttle delivers through the facade.
+    SKUtils::tapticImpactHook = [](SKUtils::TapticImpactType type) {
+        if (GameApplication* app = _instance.get()) app->TapticImpact(static_cast<TapticImpactType>(type));
+    };
 }
 
 void GameApplication::Start() {
