@@ -32,6 +32,10 @@ void RenderFixture::TearDown() {
 }
 
 RenderFixture::Rgba RenderFixture::Pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= surface->w || y >= surface->h) {
+        ADD_FAILURE() << "pixel " << x << "," << y << " is off the screen";
+        return {-1, -1, -1, -1};
+    }
     auto* row =
         reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
     uint32_t p = row[x];

@@ -113,6 +113,31 @@ TEST_F(TextTest, TexturesAreSharedAndUnusedOnesTrimmed) {
     EXPECT_EQ(TextRenderer::GetTexture(Settings("")), nullptr);
 }
 
+using NoFontTest = EngineFixture;
+
+TEST_F(NoFontTest, WithoutAnyFontTextIsEmptyAndNothingFails) {
+    // Fonts are looked up once per process, so the check runs in a fresh one that sees no fonts.
+    std::string conf = (dataDir / "fonts.conf").string();
+    FILE* f = std::fopen(conf.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs("<?xml version=\"1.0\"?><fontconfig></fontconfig>\n", f);
+    std::fclose(f);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            setenv("FONTCONFIG_FILE", conf.c_str(), 1);
+            TextSettings s;
+            s.text = "Hello 你好";
+            bool ok = !TextRenderer::available() && TextRenderer::Measure(s) == glm::ivec2(0) &&
+                      TextRenderer::Render(s) == nullptr && TextRenderer::GetTexture(s) == nullptr;
+            auto tex = engine::Texture::Blank(16, 16);
+            ok = ok && !Painter(*tex).DrawText("7", 0, 0, 16, 16, 12, Color::White());
+            ok = ok && log.Count("no font found") == 1;
+            std::exit(ok ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 TEST(PainterTest, StraightAlphaOverKeepsTheColourOfASoftEdge) {
     uint32_t out = Painter::Over(0x00000000, 0x80FF0000);
     EXPECT_EQ(out & 0xFFFFFF, 0xFF0000u);

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Lighting.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Painter.h"
 #include "engine/render/SpriteRenderer.h"
@@ -161,7 +162,7 @@ TEST_F(WorldRenderTest, GroundDecalDarkensTheGroundUnderItsObject) {
     Rgba under = Pixel(static_cast<int>(c.x), static_cast<int>(c.y));
     EXPECT_LT(under.r, 160);
     EXPECT_GT(under.r, 60);
-    glm::vec3 away = Camera::main()->WorldToScreenPoint({4, 0, 0});
+    glm::vec3 away = Camera::main()->WorldToScreenPoint({2.2f, 0, 0});
     EXPECT_EQ(Pixel(static_cast<int>(away.x), static_cast<int>(away.y)).r, 255);
 }
 
@@ -188,6 +189,32 @@ TEST_F(WorldRenderTest, TiledTextureRepeatsAcrossTheMesh) {
         if (w != white) ++changes, white = w;
     }
     EXPECT_GE(changes, 7);
+}
+
+TEST_F(WorldRenderTest, LineRibbonFacesTheCameraAndBlendsItsColours) {
+    MakeCamera({0, 0, 0}, {0, 0, 1});
+    auto* line = GameObject::Create("Line")->AddComponent<engine::LineRenderer>();
+    line->positions = {{-1, 0, 5}, {0, 0, 5}, {1, 0, 5}};
+    line->startWidth = line->endWidth = 0.4f;
+    line->startColor = Color(1, 0, 0);
+    line->endColor = Color(0, 0, 1);
+    StepFrames(1);
+    Draw();
+    glm::vec3 left = Camera::main()->WorldToScreenPoint({-0.9f, 0, 5});
+    glm::vec3 right = Camera::main()->WorldToScreenPoint({0.9f, 0, 5});
+    Rgba l = Pixel(static_cast<int>(left.x), static_cast<int>(left.y));
+    Rgba r = Pixel(static_cast<int>(right.x), static_cast<int>(right.y));
+    EXPECT_GT(l.r, 200);
+    EXPECT_GT(r.b, 200);
+    // Seen edge-on from above the ribbon still has width.
+    ResetEngineState();
+    MakeCamera({0, 10, 5}, {0, 0, 5.001f});
+    auto* flat = GameObject::Create("Line")->AddComponent<engine::LineRenderer>();
+    flat->positions = {{-2, 0, 5}, {2, 0, 5}};
+    flat->startWidth = flat->endWidth = 0.4f;
+    StepFrames(1);
+    Draw();
+    EXPECT_GT(CountNear(Centre(), {255, 255, 255, 255}), 100);
 }
 
 TEST_F(WorldRenderTest, WorldToScreenAndBack) {
