@@ -194,7 +194,7 @@ glm::vec3 CameraImpulse::Evaluate(double time) {
         sum += im.velocity * (fade * fade * std::sin(6.2831853f * im.frequency * age + 1.5707963f * fade));
     }
     list.erase(std::remove_if(list.begin(), list.end(),
-                              [time](const Impulse& im) { return time - im.start > im.duration + 1.0; }),
+                              [time](const Impulse& im) { return time - im.start > im.duration; }),
                list.end());
     return sum;
 }

@@ -37,10 +37,6 @@ void Renderer::Install() {
     FrameLoop::hooks().render = [this] { RenderFrame(); };
 }
 
-Renderer* Renderer::installed() {
-    return g_installed;
-}
-
 void Renderer::UpdateScreenSize() {
     int ow = 0, oh = 0;
     if (SDL_GetRendererOutputSize(renderer_, &ow, &oh) != 0 || ow <= 0 || oh <= 0) return;

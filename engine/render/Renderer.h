@@ -32,8 +32,6 @@ class Renderer {
 
     // Makes the frame loop's render hook draw with this renderer (until it is destroyed).
     void Install();
-    // The installed renderer, or null.
-    static Renderer* installed();
 
     struct Stats {
         int cameras = 0;

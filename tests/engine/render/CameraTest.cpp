@@ -61,6 +61,7 @@ TEST_F(CameraTest, ImpulseShakesThenSettlesWhereTheFollowPutsIt) {
     AdvanceSeconds(1);
     EXPECT_LT(glm::length(cam->transform()->position() - rest), 1e-4f);
     EXPECT_EQ(cam->shakeOffset(), glm::vec3(0));
+    EXPECT_EQ(engine::CameraImpulse::active(), 0);  // spent impulses are let go
     // A camera that does not listen stays still.
     cam->impulseListener = false;
     source->GenerateImpulse(2.0f);

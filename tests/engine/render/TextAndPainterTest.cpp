@@ -176,6 +176,25 @@ TEST(PainterTest, ShapesAreAntiAliasedAndStayInTheirCell) {
     EXPECT_EQ(tex.PixelAt(dot->rect.x + dot->rect.w, dot->rect.y + 20) >> 24, 0u);
 }
 
+TEST(PainterTest, PolygonsLinesAndGradientsCoverWhatTheyShould) {
+    auto tex = engine::Texture::Blank(64, 64);
+    Painter p(*tex);
+    p.FillPolygon({{8, 8}, {56, 8}, {8, 56}}, Color(1, 0, 0));
+    EXPECT_EQ(tex->PixelAt(14, 14), 0xFFFF0000u);
+    EXPECT_EQ(tex->PixelAt(50, 50) >> 24, 0u);
+    p.Line(0, 60, 63, 60, 4, Color(0, 0, 1));
+    EXPECT_EQ(tex->PixelAt(32, 60), 0xFF0000FFu);
+    EXPECT_EQ(tex->PixelAt(32, 55) >> 24, 0u);
+    p.StrokeRoundedRect(20, 20, 40, 30, 6, 2, Color(0, 1, 0));
+    EXPECT_EQ(tex->PixelAt(40, 21) & 0xFF00, 0xFF00u);
+    EXPECT_EQ(tex->PixelAt(40, 35) >> 24, 0u);
+    auto grad = engine::Texture::Blank(4, 100);
+    Painter(*grad).VerticalGradient(0, 0, 4, 100, Color(1, 1, 1), Color(0, 0, 0));
+    EXPECT_GT(grad->PixelAt(1, 5) & 0xFF, 230u);
+    EXPECT_LT(grad->PixelAt(1, 95) & 0xFF, 25u);
+    EXPECT_NEAR(static_cast<int>(grad->PixelAt(1, 50) & 0xFF), 127, 4);
+}
+
 TEST(PainterTest, IconTextIsPaintedWhenAFontExists) {
     if (!TextRenderer::available()) GTEST_SKIP() << "no font installed";
     auto tex = engine::Texture::Blank(64, 64);

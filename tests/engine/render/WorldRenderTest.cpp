@@ -217,6 +217,23 @@ TEST_F(WorldRenderTest, LineRibbonFacesTheCameraAndBlendsItsColours) {
     EXPECT_GT(CountNear(Centre(), {255, 255, 255, 255}), 100);
 }
 
+TEST_F(WorldRenderTest, DestroyingTheRendererFreesItsTexturesAndANewOneRecreatesThem) {
+    MakeCamera({0, 0, 0}, {0, 0, 1});
+    auto tex = engine::Texture::Blank(32, 32);
+    engine::Painter(*tex).Clear(Color(0, 1, 0));
+    GameObject* go = GameObject::Create("Sprite");
+    go->transform()->SetPosition({0, 0, 5});
+    go->AddComponent<engine::SpriteRenderer>(engine::Sprite::Whole(tex))->size = {2, 2};
+    int before = engine::Texture::liveGpuTextures();
+    StepFrames(1);
+    Draw();
+    EXPECT_EQ(engine::Texture::liveGpuTextures(), before + 1);
+    Resize(540, 960);
+    EXPECT_EQ(engine::Texture::liveGpuTextures(), before);
+    Draw();
+    EXPECT_EQ(CountNear(Centre(), {0, 255, 0, 255}), 400);
+}
+
 TEST_F(WorldRenderTest, WorldToScreenAndBack) {
     Camera* cam = MakeCamera({0, 0, -10}, {0, 0, 0});
     glm::vec3 s = cam->WorldToScreenPoint({0, 0, 0});
