@@ -1,5 +1,6 @@
 #include "UiFixture.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Resources.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ScrollRect.h"
@@ -138,6 +139,27 @@ TEST_F(EventSystemTest, ClickSurvivesSmallMovesButADragBubblesToTheScrollViewAnd
     EXPECT_GT(content->anchoredPosition().y, 80);
     EXPECT_FALSE(button->IsPressed());
     EXPECT_EQ(engine::EventSystem::pointer().pointerDrag.get(), nullptr);
+}
+
+TEST_F(EventSystemTest, ObjectsDestroyedUnderTheFingerAreForgotten) {
+    int clicks = 0;
+    auto* panel = MakeRect("Panel", canvas->transform(), {0, 0}, {400, 400});
+    Button* b = MakeButton("Button", panel, {0, 0}, {200, 200}, &clicks);
+    StepFrames(1);
+    Down({270, 480});
+    engine::DestroyImmediate(b->gameObject());
+    MoveTo({270, 300});
+    Up({270, 300});
+    EXPECT_EQ(clicks, 0);
+    // A click whose listener destroys the button's own panel.
+    Button* again = MakeButton("Again", panel, {0, 0}, {200, 200}, &clicks);
+    again->onClick() += [&] { engine::DestroyImmediate(panel->gameObject()); };
+    StepFrames(1);
+    Tap({270, 480});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(EventSystem::RaycastAll({270, 480}).empty());
+    Tap({270, 480});
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(EventSystemTest, ButtonsIgnoreTapsWhenNotInteractable) {
