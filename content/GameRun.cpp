@@ -14,6 +14,8 @@
 #include "engine/loop/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/DataFolder.h"
@@ -57,6 +59,7 @@ bool StartGame(const GameSetup& setup, std::string& error) {
     engine::Audio::Init(!setup.headless);
     engine::Tweens::Install();
     engine::Physics::Install();
+    engine::EventSystem::Install();
     RegisterAll();
     engine::SceneManager::LoadScene("Application");
     engine::SceneManager::ProcessPending();
@@ -64,6 +67,8 @@ bool StartGame(const GameSetup& setup, std::string& error) {
 }
 
 void WireRun(engine::RunOptions& run) {
+    // Without a renderer (headless, no screenshot) the canvas still lays out for the run's size.
+    engine::Screen::SetSize(run.width, run.height);
     run.onRenderer = [](SDL_Renderer* sdl) {
         TheRenderer().reset();
         if (!sdl) return;

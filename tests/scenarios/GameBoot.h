@@ -8,6 +8,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/EventSystem.h"
 
 namespace grove::testing {
 
@@ -22,6 +23,7 @@ class GameBoot : public EngineFixture {
         engine::Audio::Init(false);
         engine::Tweens::Install();
         engine::Physics::Install();
+        engine::EventSystem::Install();
         content::RegisterAll();
     }
     void TearDown() override {
