@@ -1,11 +1,16 @@
 #include "content/Content.h"
 
+#include "content/atlases/Atlases.h"
 #include "content/prefabs/Prefabs.h"
 #include "content/scenes/Scenes.h"
+#include "content/sounds/Sounds.h"
 
 namespace grove::content {
 
 void RegisterAll() {
+    // Prefabs take their sprites from the atlases, so these come first.
+    RegisterAtlases();
+    RegisterSounds();
     RegisterStartScenes();
     RegisterLoadingScene();
     RegisterGameScene();

@@ -13,6 +13,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "game/audio/Sound2D.h"
+#include "game/audio/Sound3D.h"
 #include "game/core/GamePause.h"
 #include "game/services/RemoteSettings.h"
 
@@ -32,6 +34,8 @@ OrbApplication::OrbApplication() {
 
 void OrbApplication::Awake() {
     gameObject()->SetName(kObjectName);
+    if (!gameObject()->GetComponent<Sound2D>()) gameObject()->AddComponent<Sound2D>();
+    if (!gameObject()->GetComponent<Sound3D>()) gameObject()->AddComponent<Sound3D>();
     CanShowBannerRemote = RemoteSettings::GetBool("EnableBanner", false);
     CanAdsByRemote = RemoteSettings::GetBool("CanAdsByRemote", true);
     engine::SceneManager::DontDestroyOnLoad(gameObject());

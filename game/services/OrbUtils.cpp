@@ -4,6 +4,13 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "engine/core/Log.h"
+#include "engine/scene/Resources.h"
+#include "engine/ui/Text.h"
+#include "game/config/StringTemplate.h"
+#include "game/core/GameApplication.h"
+#include "game/core/SKUtils.h"
+
 namespace grove {
 namespace {
 std::string& Override() {
@@ -40,6 +47,41 @@ std::string OrbUtils::GetLanguage() {
     }
     if (lang == "chinesesimplified" || lang == "zh" || lang == "zh_cn") return "chinese";
     return lang;
+}
+
+engine::GameObject* OrbUtils::InstantiateDump(const std::string& path, engine::Transform* parent) {
+    std::shared_ptr<engine::Prefab> prefab = engine::Resources::LoadPrefab(path);
+    if (!prefab) {
+        engine::Log::Error("InstantiateDump: no resource \"" + path + "\"");
+        return nullptr;
+    }
+    engine::GameObject* go = engine::Instantiate(*prefab, parent);
+    LocaliseTexts(go);
+    return go;
+}
+
+void OrbUtils::LocaliseTexts(engine::GameObject* root) {
+    if (!root) return;
+    for (engine::Text* text : root->GetComponentsInChildren<engine::Text>(true)) {
+        const std::string& name = text->gameObject()->name();
+        if (!name.starts_with('@')) continue;
+        if (auto entry = StringTemplate::Tem(name)) text->text = entry->text;
+    }
+}
+
+bool OrbUtils::CanClick(const std::string& key, float t) {
+    // The same real-time debounce as the toolbox's, under this class's keys.
+    return SKUtils::CanClick(key, t);
+}
+
+bool OrbUtils::IsOpenVibrateEffect() {
+    OrbApplication* facade = GameApplication::Instance();
+    return facade && facade->CanTapticImpact();
+}
+
+void OrbUtils::SetIsOpenVibrateEffect(bool) {
+    if (OrbApplication* facade = GameApplication::Instance())
+        facade->ChangeTapticImpact(!facade->CanTapticImpact());
 }
 
 }  // namespace grove

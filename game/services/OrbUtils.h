@@ -4,6 +4,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
 
+namespace engine {
+class Transform;
+}  // namespace engine
+
 namespace grove {
 
 // Scene and input helpers used across the interface.
@@ -26,6 +30,21 @@ class OrbUtils {
     // else the locale of the environment.
     static std::string GetLanguage();
     static void SetLanguage(const std::string& language);
+
+    // The prefab at `path` under `parent`, its "@" texts localised; null (logged) when there is
+    // no such prefab.
+    static engine::GameObject* InstantiateDump(const std::string& path, engine::Transform* parent = nullptr);
+    // Every text below `root` (inactive ones too) named "@key" gets the string table's text of
+    // that key; names that are no key stay as authored.
+    static void LocaliseTexts(engine::GameObject* root);
+
+    // Debounce on real time: false while `key` was let through less than `t` seconds ago.
+    static bool CanClick(const std::string& key, float t = 0.5f);
+    static bool CanClick(float t = 0.5f) { return CanClick("_default_", t); }
+
+    // The facade's haptics switch; assigning toggles it, whatever the value.
+    static bool IsOpenVibrateEffect();
+    static void SetIsOpenVibrateEffect(bool value);
 };
 
 }  // namespace grove
