@@ -16,6 +16,8 @@ void RegisterAll() {
     RegisterGameScene();
     RegisterInterfacePrefabs();
     RegisterCharacterPrefabs();
+    RegisterWorldPrefabs();
+    RegisterWorldPanels();
 }
 
 }  // namespace grove::content

@@ -1,26 +1,76 @@
-// The character, in both objPath folders.
+// The character of both objPath folders: the model with its animator, the collect and harvest
+// volumes with the probes that size them, the carried stack's collect point and a shadow.
+#include "content/models/WorldModels.h"
 #include "content/prefabs/Prefabs.h"
-#include "engine/render/Mesh.h"
-#include "engine/render/MeshRenderer.h"
+#include "content/prefabs/WorldLayers.h"
+#include "engine/anim/Animator.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Resources.h"
+#include "game/world/EquipProb.h"
+#include "game/world/PlayerGather.h"
 #include "game/world/PlayerMove.h"
+#include "game/world/PlayerUpwardProp.h"
+#include "game/world/RangeSensing.h"
 
 namespace grove::content {
+namespace {
+
+engine::CapsuleCollider* Volume(engine::GameObject& root, const char* name, int layer, float radius) {
+    engine::GameObject* go = engine::GameObject::Create(name, root.transform());
+    go->SetLayer(layer);
+    auto* capsule = go->AddComponent<engine::CapsuleCollider>();
+    capsule->SetTrigger(true);
+    capsule->SetRadius(radius);
+    capsule->SetHeight(2);
+    capsule->SetCenter({0, 1, 0});
+    return capsule;
+}
+
+void BuildPlayer(engine::GameObject& root, int variant) {
+    auto* move = root.AddComponent<PlayerMove>();
+    engine::GameObject* model = BuildCharacterModel(root, variant);
+    auto* animator = model->AddComponent<engine::Animator>();
+    animator->SetController(CharacterController());
+    move->an_player = animator;
+
+    auto* collect = Volume(root, "CollectRange", kCollectLayer, 0.7f);
+    auto* harvest = Volume(root, "HarvestRange", kHarvestLayer, 1.0f);
+    move->colliders = {collect, harvest};
+    auto* collectProbe = root.AddComponent<EquipProbCollectRange>();
+    collectProbe->gainType = GainType::CollectRange;
+    collectProbe->rarityEffectType = RarityEffectType::CollectRange;
+    collectProbe->capsuleCollider = collect;
+    auto* harvestProbe = root.AddComponent<EquipProbHarvestRange>();
+    harvestProbe->gainType = GainType::HarvestRange;
+    harvestProbe->rarityEffectType = RarityEffectType::HarvestRange;
+    harvestProbe->capsuleCollider = harvest;
+    root.AddComponent<EquipProbDrawDropChance>()->rarityEffectType = RarityEffectType::DrawDropChance;
+    root.AddComponent<EquipProbGettingExtraMaterial>()->rarityEffectType =
+        RarityEffectType::GettingExtraMaterial;
+    root.AddComponent<EquipProbDropGoldCoins>()->rarityEffectType = RarityEffectType::DropGoldCoins;
+    root.AddComponent<EquipProbOrdersGiveGold>()->rarityEffectType = RarityEffectType::OrdersGiveGold;
+    root.AddComponent<EquipProbReducesOrderRequirements>()->rarityEffectType =
+        RarityEffectType::ReducesOrderRequirements;
+    root.AddComponent<PlayerGather>();
+    root.AddComponent<RangeSensing>();
+
+    // Drops glide along the ground to the character's feet.
+    engine::GameObject::Create("UpwardProp", root.transform())->AddComponent<PlayerUpwardProp>();
+
+    auto* shadow =
+        engine::GameObject::Create("Shadow", root.transform())->AddComponent<engine::GroundDecal>();
+    shadow->radius = 0.42f;
+    shadow->color = engine::Color(0.05f, 0.1f, 0.05f, 0.4f);
+}
+
+}  // namespace
 
 void RegisterCharacterPrefabs() {
-    auto build = [](engine::GameObject& root) {
-        root.AddComponent<PlayerMove>();
-        engine::GameObject* body = engine::GameObject::Create("Body", root.transform());
-        body->AddComponent<engine::MeshRenderer>()->SetMesh(
-            engine::Mesh::Box({0.6f, 1.0f, 0.45f}, engine::Color::FromBytes(214, 120, 70)));
-        body->transform()->SetLocalPosition({0, 0.5f, 0});
-        engine::GameObject* head = engine::GameObject::Create("Head", root.transform());
-        head->AddComponent<engine::MeshRenderer>()->SetMesh(
-            engine::Mesh::Box({0.45f, 0.45f, 0.45f}, engine::Color::FromBytes(240, 200, 160)));
-        head->transform()->SetLocalPosition({0, 1.25f, 0});
-    };
-    engine::Resources::RegisterPrefab("Entities/Prefabs/ObjPath1/player@skin Variant", build);
-    engine::Resources::RegisterPrefab("Entities/Prefabs/ObjPath2/player@skin Variant", build);
+    for (int variant = 0; variant < 2; ++variant)
+        engine::Resources::RegisterPrefab(
+            std::string("Entities/Prefabs/ObjPath") + std::to_string(variant + 1) + "/player@skin Variant",
+            [variant](engine::GameObject& root) { BuildPlayer(root, variant); });
 }
 
 }  // namespace grove::content

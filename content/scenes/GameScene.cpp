@@ -1,9 +1,8 @@
-// The game scene: camera, the map's parent, the interface layers and the scene controller.
+// The game scene: the follow camera, the map's parent, the interface layers and the scene controller.
 #include "content/Authoring.h"
+#include "content/prefabs/WorldLayers.h"
 #include "content/scenes/Scenes.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Mesh.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/core/GameController.h"
@@ -41,25 +40,21 @@ void RegisterGameScene() {
         auto* camera = cam->AddComponent<engine::Camera>();
         camera->fieldOfView = 50.0f;
         camera->backgroundColor = engine::Color::FromBytes(142, 196, 214);
-        cam->transform()->SetPosition({0, 14, -10});
-        cam->transform()->LookAt({0, 0, 1});
+        // Portrait: high behind the character, looking down at it, a little ahead of it.
+        camera->followOffset = {0, 17, -13};
+        camera->lookAtOffset = {0, 0, 1.5f};
+        camera->followSmoothTime = 0.12f;
+        cam->transform()->SetPosition({0, 17, -13});
+        cam->transform()->LookAt({0, 0, 1.5f});
 
         engine::GameObject* mapRoot = engine::GameObject::Create("Map");
         auto* map = mapRoot->AddComponent<MapManager>();
-        // The ground until the map itself arrives: a grass square framed by soil strips.
-        engine::GameObject* ground = engine::GameObject::Create("Ground", mapRoot->transform());
-        ground->AddComponent<engine::MeshRenderer>()->SetMesh(
-            engine::Mesh::Plane(12, engine::Color::FromBytes(126, 178, 90)));
-        const engine::Color soil = engine::Color::FromBytes(121, 92, 62);
-        struct Strip {
-            glm::vec3 size, position;
-        };
-        for (const Strip& s : {Strip{{12.8f, 0.5f, 0.4f}, {0, 0, 6.2f}}, Strip{{12.8f, 0.5f, 0.4f}, {0, 0, -6.2f}},
-                               Strip{{0.4f, 0.5f, 12.0f}, {6.2f, 0, 0}}, Strip{{0.4f, 0.5f, 12.0f}, {-6.2f, 0, 0}}}) {
-            engine::GameObject* strip = engine::GameObject::Create("Border", mapRoot->transform());
-            strip->AddComponent<engine::MeshRenderer>()->SetMesh(engine::Mesh::Box(s.size, soil));
-            strip->transform()->SetLocalPosition(s.position);
-        }
+        map->mapDefaultSize = 10;
+        map->tran_MapParent = mapRoot->transform();
+        map->CM_Follow = camera;
+        // The ground swells a little past its new size and settles.
+        map->animCurve = engine::AnimationCurve({{0, 0, 0, 2.6f}, {0.7f, 1.06f, 0, 0}, {1, 1, 0, 0}});
+        SetWorldLayerMatrix();
 
         engine::GameObject* ui = BuildInterface();
         engine::GameObject* guide =

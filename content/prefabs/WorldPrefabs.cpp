@@ -1,0 +1,208 @@
+// The things on the map: the map itself (in both objPath folders), the pooled tree and the two
+// drops.
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "content/models/ModelBuilder.h"
+#include "content/models/WorldModels.h"
+#include "content/prefabs/Prefabs.h"
+#include "content/prefabs/WorldLayers.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Painter.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Resources.h"
+#include "game/config/DataManager.h"
+#include "game/world/Branch.h"
+#include "game/world/Drawing.h"
+#include "game/world/GameMap.h"
+#include "game/world/Tree.h"
+
+namespace grove::content {
+namespace {
+
+using engine::Color;
+using P = ModelBuilder;
+
+struct Ground {
+    Color grass, stripe, tuft, outside, hedge, soil;
+};
+// The meadow of the first folder and the late-summer field of the second.
+const Ground kGrounds[2] = {
+    {Color::FromBytes(122, 182, 84), Color::FromBytes(134, 192, 92), Color::FromBytes(98, 156, 70),
+     Color::FromBytes(92, 146, 78), Color::FromBytes(58, 118, 62), Color::FromBytes(140, 104, 70)},
+    {Color::FromBytes(170, 182, 86), Color::FromBytes(182, 190, 96), Color::FromBytes(146, 156, 70),
+     Color::FromBytes(150, 132, 80), Color::FromBytes(96, 120, 60), Color::FromBytes(150, 110, 72)},
+};
+
+// One ground tile: mown stripes with tufts of darker grass.
+std::shared_ptr<engine::Texture> GrassTexture(const Ground& g) {
+    const int size = 128;
+    auto texture = engine::Texture::Blank(size, size, "grass");
+    engine::Painter p(*texture);
+    p.Clear(g.grass);
+    p.FillRect(0, 0, size, size / 2.0f, g.stripe);
+    uint32_t seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+    };
+    for (int i = 0; i < 260; ++i) {
+        float x = next() * size, y = next() * size, len = 2 + next() * 3;
+        p.Line(x, y, x + (next() - 0.5f) * 2, y - len, 1.2f, g.tuft.WithAlpha(0.7f));
+    }
+    for (int i = 0; i < 14; ++i)
+        p.FillCircle(next() * size, next() * size, 1.4f,
+                     i % 2 ? Color::FromBytes(250, 246, 220) : Color::FromBytes(250, 214, 90));
+    return texture;
+}
+
+engine::GameObject* Child(const char* name, engine::Transform* parent, glm::vec3 position = glm::vec3(0.0f)) {
+    engine::GameObject* go = engine::GameObject::Create(name, parent);
+    go->transform()->SetLocalPosition(position);
+    return go;
+}
+
+// A border piece: a hedge on a strip of soil, 10 long along its local x (the side of a map of
+// size 1), a little longer so that the corners close.
+std::shared_ptr<engine::Mesh> HedgeMesh(const Ground& g) {
+    ModelBuilder b(99);
+    Color dark{g.hedge.r * 0.8f, g.hedge.g * 0.8f, g.hedge.b * 0.8f, 1};
+    b.Box({0, 0.28f, 0}, {10.12f, 0.56f, 0.5f}, P::Faceted(g.hedge, dark));
+    b.Box({0, 0.6f, 0}, {10.12f, 0.12f, 0.36f}, P::Faceted(dark, g.hedge));
+    return b.BuildColored();
+}
+
+void BuildGameMap(engine::GameObject& root, int variant) {
+    const Ground& g = kGrounds[variant];
+    auto* map = root.AddComponent<GameMap>();
+
+    engine::GameObject* outside = Child("Outside", root.transform(), {0, -0.01f, 0});
+    auto* outsideRenderer = outside->AddComponent<engine::MeshRenderer>(
+        engine::Mesh::Plane(160, Color::White()), engine::Material::Create(g.outside));
+    outsideRenderer->SetSortingOrder(engine::Drawable::kGroundOrder - 1);
+
+    engine::GameObject* ground = Child("Map", root.transform());
+    engine::GameObject* grass = Child("Ground", ground->transform());
+    auto grassMaterial = engine::Material::Create(Color::White(), "grass");
+    grassMaterial->texture = GrassTexture(g);
+    auto* grassRenderer =
+        grass->AddComponent<engine::MeshRenderer>(engine::Mesh::Plane(10, Color::White()), grassMaterial);
+    grassRenderer->SetSortingOrder(engine::Drawable::kGroundOrder);
+    map->tran_Map = ground->transform();
+    map->meshRenderer = grassRenderer;
+
+    engine::GameObject* size = Child("Size", root.transform());
+    map->tran_Size = size->transform();
+    struct Side {
+        const char* marker;
+        const char* art;
+        glm::vec3 at;
+        float yaw;
+    };
+    auto hedge = HedgeMesh(g);
+    auto soil = engine::Material::Create(g.soil);
+    for (const Side& s : {Side{"left", "Art_left", {-5, 0, 0}, 90}, Side{"right", "Art_right", {5, 0, 0}, 90},
+                          Side{"up", "Art_up", {0, 0, 5}, 0}, Side{"down", "Art_down", {0, 0, -5}, 0}}) {
+        Child(s.marker, size->transform(), s.at);
+        engine::GameObject* art = Child(s.art, root.transform());
+        art->transform()->SetLocalEulerAngles({0, s.yaw, 0});
+        art->AddComponent<engine::MeshRenderer>()->SetMesh(hedge);
+        engine::GameObject* strip = Child("Soil", art->transform(), {0, 0.005f, 0});
+        strip->transform()->SetLocalScale({10.12f, 1, 1.1f});
+        auto* stripRenderer =
+            strip->AddComponent<engine::MeshRenderer>(engine::Mesh::Plane(1, Color::White()), soil);
+        stripRenderer->SetSortingOrder(engine::Drawable::kGroundOrder + 1);
+    }
+
+    auto* particles =
+        Child("LevelUp", root.transform(), {0, 0.2f, 0})->AddComponent<engine::ParticleSystem>();
+    particles->main.loop = false;
+    particles->main.playOnAwake = false;
+    particles->main.duration = 0.6f;
+    particles->main.startLifetime = {0.6f, 1.0f};
+    particles->main.startSpeed = {3, 6};
+    particles->main.startSize = {0.2f, 0.4f};
+    particles->emission.rateOverTime = 0;
+    particles->emission.bursts = {{0, 60}};
+    particles->shape.shape = engine::ParticleShape::Hemisphere;
+    particles->shape.radius = 2;
+    map->ps_levelUp = particles;
+    map->DoLoad();
+}
+
+void BuildTree(engine::GameObject& root) {
+    root.SetLayer(kTreeLayer);
+    auto* tree = root.AddComponent<Tree>();
+    root.AddComponent<engine::Rigidbody>()->SetKinematic(true);
+    auto* trunk = root.AddComponent<engine::SphereCollider>();
+    trunk->SetTrigger(true);
+    trunk->SetRadius(0.45f);
+    engine::GameObject* model = Child("Model", root.transform());
+    tree->tran_model = model->transform();
+    tree->meshRenderer = model->AddComponent<engine::MeshRenderer>();
+    auto* shadow = Child("Shadow", root.transform())->AddComponent<engine::GroundDecal>();
+    shadow->radius = 1.15f;
+    shadow->color = Color(0.05f, 0.12f, 0.05f, 0.32f);
+    tree->DoLoad();
+}
+
+// A drop: its icon floating over a small shadow; `ring` marks blueprints.
+void BuildDrop(engine::GameObject& root, DropItem& drop, engine::SpriteRenderer*& icon, bool ring) {
+    root.SetLayer(kDropLayer);
+    root.AddComponent<engine::Rigidbody>()->SetKinematic(true);
+    auto* body = root.AddComponent<engine::SphereCollider>();
+    body->SetTrigger(true);
+    body->SetRadius(0.3f);
+    icon = Child("Icon", root.transform(), {0, 0.42f, 0})->AddComponent<engine::SpriteRenderer>();
+    icon->size = ring ? glm::vec2(0.8f, 0.8f) : glm::vec2(0.68f, 0.68f);
+    auto* shadow = Child("Shadow", root.transform())->AddComponent<engine::GroundDecal>();
+    shadow->radius = 0.3f;
+    shadow->color = Color(0.05f, 0.1f, 0.05f, 0.35f);
+    if (ring) {
+        auto* glow = Child("Ring", root.transform())->AddComponent<engine::GroundDecal>();
+        glow->shape = engine::GroundDecal::Shape::Ring;
+        glow->radius = 0.5f;
+        glow->thickness = 0.25f;
+        glow->color = Color(0.35f, 0.7f, 1.0f, 0.8f);
+    }
+    // A short hop, then a glide that starts slow and speeds up past a walking character.
+    drop.jumpPower = 1.3f;
+    drop.numJumps = 1;
+    drop.duration = 0.55f;
+    drop.animCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
+    drop._curve = engine::AnimationCurve::Polyline({{0, 0.4f}, {0.6f, 1}, {1, 1}});
+    drop.b_Speed = 11;
+    drop.b_CurrentSpeed = 2.5f;
+    drop.DoLoad();
+}
+
+}  // namespace
+
+void RegisterWorldPrefabs() {
+    RegisterTreeModels();
+    for (int variant = 0; variant < 2; ++variant) {
+        std::string folder(EnumName(static_cast<ObjPath>(variant)));
+        engine::Resources::RegisterPrefab(
+            "Entities/Prefabs/" + folder + "/GameMap",
+            [variant](engine::GameObject& root) { BuildGameMap(root, variant); });
+    }
+    engine::Resources::RegisterPrefab("Entities/Prefabs/tree", BuildTree);
+    engine::Resources::RegisterPrefab("Entities/Prefabs/branch", [](engine::GameObject& root) {
+        auto* branch = root.AddComponent<Branch>();
+        engine::SpriteRenderer* icon = nullptr;
+        BuildDrop(root, *branch, icon, false);
+        branch->sprite_Icon = icon;
+    });
+    engine::Resources::RegisterPrefab("Entities/Prefabs/Drawing", [](engine::GameObject& root) {
+        auto* drawing = root.AddComponent<Drawing>();
+        engine::SpriteRenderer* icon = nullptr;
+        BuildDrop(root, *drawing, icon, true);
+        drawing->sprite_Icon = icon;
+    });
+}
+
+}  // namespace grove::content

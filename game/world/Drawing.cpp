@@ -1,0 +1,34 @@
+#include "game/world/Drawing.h"
+
+#include "engine/render/SpriteRenderer.h"
+#include "game/config/DrawTemplate.h"
+#include "game/core/GameController.h"
+#include "game/world/MapManager.h"
+#include "game/world/PlayerMove.h"
+#include "game/world/WorldLinks.h"
+
+namespace grove {
+
+void Drawing::SetDrawTemp(std::shared_ptr<DrawTemplate> temp) {
+    drawTemp = std::move(temp);
+    if (engine::SpriteRenderer* icon = sprite_Icon.get())
+        icon->SetSprite(drawTemp ? WorldLinks::IconSprite(drawTemp->icon) : nullptr);
+}
+
+void Drawing::Pickup() {
+    WorldLinks::PlayEffect("drawing_get");
+    if (drawTemp) {
+        glm::vec3 from{0.0f};
+        if (GameController* game = GameController::Instance)
+            if (PlayerMove* player = game->playerMove.get()) from = player->GetParticlePos(*gameObject());
+        WorldLinks::AddDrawing(drawTemp->equipType, count, from);
+    }
+    if (MapManager* map = MapManager::Current()) map->CleanDrawing(indexSave);
+}
+
+void Drawing::RemapRefs(const engine::CloneMap& map) {
+    DropItem::RemapRefs(map);
+    map.Remap(sprite_Icon);
+}
+
+}  // namespace grove

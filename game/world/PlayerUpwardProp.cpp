@@ -1,0 +1,31 @@
+#include "game/world/PlayerUpwardProp.h"
+
+#include "game/core/SKUtils.h"
+#include "game/goals/TaskPanel.h"
+#include "game/save/Archives.h"
+#include "game/world/WorldLinks.h"
+
+namespace grove {
+
+void PlayerUpwardProp::Awake() {
+    Instance = this;
+}
+
+int PlayerUpwardProp::GetBranchTypeCount(BranchType branchType) {
+    return Archives::GetArchiveCount(ArchivesType::PropCount, EnumName(branchType), 0);
+}
+
+void PlayerUpwardProp::AddToUpward(BranchType branchType, int count) {
+    if (SKUtils::CanClick("AddToUpward", kSoundInterval)) WorldLinks::PlayEffect("branch_get");
+    TaskPanel::AddTaskProgress(TaskDailiesType::HarvestMaterials, count);
+    Archives::AddArchiveCount(ArchivesType::PropCount, EnumName(branchType), count, "null");
+}
+
+bool PlayerUpwardProp::ExpendBranchTypeCount(BranchType branchType, int i_needCount) {
+    // A negative need would add to the stack.
+    if (i_needCount < 0 || GetBranchTypeCount(branchType) < i_needCount) return false;
+    Archives::ExpendArchiveItem(ArchivesType::PropCount, EnumName(branchType), i_needCount, "null");
+    return true;
+}
+
+}  // namespace grove

@@ -1,0 +1,48 @@
+#pragma once
+#include "engine/core/Object.h"
+#include "game/world/TouchController.h"
+
+namespace engine {
+class CanvasGroup;
+class GameObject;
+class RectTransform;
+}  // namespace engine
+
+namespace grove {
+
+// The virtual joystick: the base appears under the finger, the knob follows the finger up to
+// f_MaxDistance from the base, and the graphics fade out when the finger lifts. A new player
+// sees a hint where to drag until the tutorial has moved on.
+class TouchPanel : public TouchController {
+  public:
+    ENGINE_CLONEABLE(TouchPanel)
+
+    engine::Ref<engine::CanvasGroup> Group_Sight;
+    // Helps convert world positions into interface positions.
+    engine::Ref<engine::RectTransform> rect_PlayerPos;
+    engine::Ref<engine::RectTransform> rect_bg;
+    engine::Ref<engine::RectTransform> rect_drag;
+    // Panel units.
+    float f_MaxDistance = 50;
+    engine::Ref<engine::GameObject> go_Guide;
+    bool b_Guide = false;
+
+    static constexpr float kFadeSeconds = 0.1f;
+
+    void OnTouchDown(glm::vec2 screen, glm::vec2 uiPos) override;
+    void OnTouchMove(glm::vec2 angle, glm::vec2 screen, glm::vec2 uiPos) override;
+    void OnTouchUp(glm::vec2 screen, glm::vec2 uiPos) override;
+    void Update() override;
+    void SuperOnStart() override;
+    void OnDestroy() override;
+    void RemapRefs(const engine::CloneMap& map) override;
+
+  private:
+    void OnGuideChanged();
+    void StopListening();
+    void Fade(float from, float to);
+    engine::ListenerKey guideListener_;
+    bool listening_ = false;
+};
+
+}  // namespace grove

@@ -1,0 +1,45 @@
+#pragma once
+#include <glm/glm.hpp>
+#include <memory>
+#include <string>
+
+#include "game/config/TableEnums.h"
+
+namespace engine {
+struct Sprite;
+}
+
+namespace grove {
+
+// Where the world meets subsystems that are built later (the equipment inventory and its
+// screens, the sound player, the interface atlases). Each meeting point is one call here, so the
+// issue that brings a subsystem changes one place.
+class WorldLinks {
+  public:
+    // The summed gain of the worn items whose gain is `type`; nothing is worn before the
+    // equipment inventory exists.
+    static float WornGain(GainType type);
+    // The summed chance (x) and effect (y) of the worn items' switched-on rarity effects of `type`.
+    static glm::vec2 WornRarity(RarityEffectType type);
+
+    // The player level from which blueprints drop: the equipment button's unlock level.
+    static int EquipScreenUnlockLevel();
+    // A collected blueprint: the blueprint records, then the flight to the equipment button from
+    // `uiPosition`.
+    static void AddDrawing(EquipType type, int count, glm::vec3 uiPosition);
+    // The main screen's upgrade button points the tutorial hand at itself.
+    static void StartUpgradeGuide();
+
+    // A two-dimensional sound effect by its sound-table key.
+    static void PlayEffect(const std::string& key);
+    // How often `key` was asked for in this run.
+    static int EffectCount(const std::string& key);
+
+    // A sprite of the icon atlas, or null.
+    static std::shared_ptr<engine::Sprite> IconSprite(const std::string& name);
+
+    // The equipment button's unlock level until the button exists.
+    static constexpr int kEquipUnlockLevel = 8;
+};
+
+}  // namespace grove

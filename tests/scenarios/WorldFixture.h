@@ -1,0 +1,145 @@
+#pragma once
+#include <SDL.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "GameBoot.h"
+#include "engine/input/Input.h"
+#include "engine/loop/FrameLoop.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "game/core/GameController.h"
+#include "game/save/Archives.h"
+#include "game/world/MapManager.h"
+#include "game/world/PlayerMove.h"
+
+namespace grove::testing {
+
+// The game scene with its real content, started straight away (the start-up is tested on its
+// own), and a finger to play it with. Pointer positions are window pixels of the 540 x 960
+// portrait screen, y down.
+class WorldFixture : public GameBoot {
+  protected:
+    void TearDown() override {
+        StopDrawing();
+        GameBoot::TearDown();
+    }
+
+    void StartGame() {
+        engine::SceneManager::LoadScene("GameScene");
+        engine::SceneManager::ProcessPending();
+        // Past the opening transitions, whose mask swallows touches.
+        AdvanceSeconds(0.5);
+    }
+    // Closes the game and opens it again on the same save, as a player relaunching it would.
+    void Restart() {
+        StopDrawing();
+        engine::PlayerPrefs::Close();
+        ResetEngineState();
+        engine::Resources::Clear();
+        engine::PlayerPrefs::Open(dataDir);
+        if (const char* assets = std::getenv("GROVE_ASSETS_DIR")) engine::Resources::SetAssetsRoot(assets);
+        engine::Tweens::Install();
+        engine::Physics::Install();
+        engine::EventSystem::Install();
+        content::RegisterAll();
+        StartGame();
+    }
+    static void SetLevel(int level) {
+        Archives::AddArchiveCount(ArchivesType::PlayerLevel,
+                                  level - Archives::GetArchiveCount(ArchivesType::PlayerLevel, 1), "null");
+    }
+
+    MapManager* map() const {
+        return GameController::Instance ? GameController::Instance->mapManager.get() : nullptr;
+    }
+    PlayerMove* player() const {
+        return GameController::Instance ? GameController::Instance->playerMove.get() : nullptr;
+    }
+
+    // ---- the finger
+    void Press(glm::vec2 at) {
+        finger = at;
+        engine::Input::BeginFrame();
+        engine::Input::PointerDown(at);
+        StepFrameWithInput();
+    }
+    // Moves the finger to `to` over `frames` frames.
+    void Drag(glm::vec2 to, int frames = 1) {
+        glm::vec2 from = finger;
+        for (int i = 1; i <= frames; ++i) {
+            finger = from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames));
+            engine::Input::BeginFrame();
+            engine::Input::PointerMove(finger);
+            StepFrameWithInput();
+        }
+    }
+    void Release() {
+        engine::Input::BeginFrame();
+        engine::Input::PointerUp(finger);
+        StepFrameWithInput();
+    }
+    // Frames with the finger held where it is (no move events).
+    void Hold(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            engine::Input::BeginFrame();
+            StepFrameWithInput();
+        }
+    }
+    // Steers toward a ground point for up to `frames` frames, nudging the finger so that the
+    // joystick reports a move every frame; stops early when `done` holds.
+    template <class Done>
+    bool WalkToward(const std::function<glm::vec3()>& target, int frames, Done&& done,
+                    glm::vec2 centre = {270, 620}) {
+        for (int i = 0; i < frames; ++i) {
+            if (done()) return true;
+            glm::vec3 d = target() - player()->transform()->position();
+            glm::vec2 dir{d.x, -d.z};
+            if (glm::dot(dir, dir) > 1e-6f) dir = glm::normalize(dir);
+            finger = centre + dir * 80.0f + glm::vec2(0, (i % 2) ? 0.5f : -0.5f);
+            engine::Input::BeginFrame();
+            engine::Input::PointerMove(finger);
+            StepFrameWithInput();
+        }
+        return done();
+    }
+
+    // ---- pictures: with GROVE_SCREENSHOT_DIR set, the software renderer draws the frames and
+    // Shot saves them there.
+    void StartDrawing() {
+        const char* dir = std::getenv("GROVE_SCREENSHOT_DIR");
+        if (!dir) return;
+        shotDir = dir;
+        surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
+        sdl = SDL_CreateSoftwareRenderer(surface);
+        renderer = std::make_unique<engine::Renderer>(sdl);
+        renderer->Install();
+        engine::Screen::SetSize(540, 960);
+    }
+    void Shot(const std::string& name) {
+        if (renderer) renderer->SaveScreenshot(shotDir + "/" + name + ".png");
+    }
+    void StopDrawing() {
+        renderer.reset();
+        if (sdl) SDL_DestroyRenderer(sdl);
+        if (surface) SDL_FreeSurface(surface);
+        sdl = nullptr;
+        surface = nullptr;
+    }
+
+    glm::vec2 finger{270, 620};
+
+  private:
+    void StepFrameWithInput() {
+        engine::Clock::Advance(std::chrono::duration<double>(kFrame));
+        engine::FrameLoop::Step(kFrame);
+    }
+    std::string shotDir;
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* sdl = nullptr;
+    std::unique_ptr<engine::Renderer> renderer;
+};
+
+}  // namespace grove::testing
