@@ -2,16 +2,17 @@
 
 #include "engine/render/SpriteRenderer.h"
 #include "game/config/BranchTemplate.h"
+#include "game/ui/UGUIAtlas.h"
 #include "game/world/MapManager.h"
 #include "game/world/PlayerUpwardProp.h"
-#include "game/world/WorldLinks.h"
 
 namespace grove {
 
 void Branch::SetBranchTemp(std::shared_ptr<BranchTemplate> temp) {
     branchTemp = std::move(temp);
     if (engine::SpriteRenderer* icon = sprite_Icon.get())
-        icon->SetSprite(branchTemp ? WorldLinks::IconSprite(branchTemp->iconSprite) : nullptr);
+        icon->SetSprite(branchTemp ? UGUIAtlas::GetSprite(UGUIAtlas::AtlasType::Icon, branchTemp->iconSprite)
+                                   : nullptr);
 }
 
 void Branch::Pickup() {

@@ -1,8 +1,10 @@
 #include "game/world/Drawing.h"
 
 #include "engine/render/SpriteRenderer.h"
+#include "game/audio/SoundManager.h"
 #include "game/config/DrawTemplate.h"
 #include "game/core/GameController.h"
+#include "game/ui/UGUIAtlas.h"
 #include "game/world/MapManager.h"
 #include "game/world/PlayerMove.h"
 #include "game/world/WorldLinks.h"
@@ -12,11 +14,12 @@ namespace grove {
 void Drawing::SetDrawTemp(std::shared_ptr<DrawTemplate> temp) {
     drawTemp = std::move(temp);
     if (engine::SpriteRenderer* icon = sprite_Icon.get())
-        icon->SetSprite(drawTemp ? WorldLinks::IconSprite(drawTemp->icon) : nullptr);
+        icon->SetSprite(drawTemp ? UGUIAtlas::GetSprite(UGUIAtlas::AtlasType::Icon, drawTemp->icon)
+                                 : nullptr);
 }
 
 void Drawing::Pickup() {
-    WorldLinks::PlayEffect("drawing_get");
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayEffect("drawing_get");
     if (drawTemp) {
         glm::vec3 from{0.0f};
         if (GameController* game = GameController::Instance)

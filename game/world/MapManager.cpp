@@ -11,6 +11,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/audio/SoundManager.h"
 #include "game/config/BranchTemplate.h"
 #include "game/config/DataManager.h"
 #include "game/config/DrawTemplate.h"
@@ -396,7 +397,7 @@ void MapManager::MapLevelUp() {
         }
         if (engine::ParticleSystem* particles = map->ps_levelUp.get()) particles->Play();
     }
-    WorldLinks::PlayEffect("map_expand");
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayEffect("map_expand");
     if (MapPanel* panel = mapPanel.get()) panel->UpdateCount(TreeCount());
     if (!GamePlayerPrefs::GetBool("UpgradeItem")) {
         if (PlayerLevelManager::GetPlayerLevel() == 2)

@@ -1,9 +1,9 @@
 #include "game/world/PlayerUpwardProp.h"
 
+#include "game/audio/SoundManager.h"
 #include "game/core/SKUtils.h"
 #include "game/goals/TaskPanel.h"
 #include "game/save/Archives.h"
-#include "game/world/WorldLinks.h"
 
 namespace grove {
 
@@ -16,7 +16,8 @@ int PlayerUpwardProp::GetBranchTypeCount(BranchType branchType) {
 }
 
 void PlayerUpwardProp::AddToUpward(BranchType branchType, int count) {
-    if (SKUtils::CanClick("AddToUpward", kSoundInterval)) WorldLinks::PlayEffect("branch_get");
+    if (SKUtils::CanClick("AddToUpward", kSoundInterval))
+        if (SoundManager* sound = SoundManager::Instance()) sound->PlayEffect("branch_get");
     TaskPanel::AddTaskProgress(TaskDailiesType::HarvestMaterials, count);
     Archives::AddArchiveCount(ArchivesType::PropCount, EnumName(branchType), count, "null");
 }

@@ -9,6 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Resources.h"
 #include "engine/tween/Tweens.h"
+#include "game/audio/SoundManager.h"
 #include "game/config/DataManager.h"
 #include "game/config/TempModels.h"
 #include "game/config/TreeTemplate.h"
@@ -18,7 +19,6 @@
 #include "game/core/SKUtils.h"
 #include "game/world/MapManager.h"
 #include "game/world/PlayerMove.h"
-#include "game/world/WorldLinks.h"
 
 namespace grove {
 
@@ -102,7 +102,8 @@ void Tree::Harvest() {
     if (GameController* game = GameController::Instance)
         if (PlayerMove* player = game->playerMove.get())
             if (engine::Animator* animator = player->an_player.get()) animator->SetTrigger("t_attack");
-    WorldLinks::PlayEffect(SKUtils::RandomString(SKUtils::TempText("car_hit"), true));
+    if (SoundManager* sound = SoundManager::Instance())
+        sound->PlayEffect(SKUtils::RandomString(SKUtils::TempText("car_hit"), true));
     engine::Tweens::ShakeRotation(transform(), {duration, glm::vec3(strength), vibrato, randomness, true})
         .SetTarget(gameObject())
         .OnComplete([self = engine::Ref<Tree>(this)] {

@@ -1,18 +1,12 @@
 #pragma once
 #include <glm/glm.hpp>
-#include <memory>
-#include <string>
 
 #include "game/config/TableEnums.h"
-
-namespace engine {
-struct Sprite;
-}
 
 namespace grove {
 
 // Where the world meets subsystems that are built later (the equipment inventory and its
-// screens, the sound player, the interface atlases). Each meeting point is one call here, so the
+// screens, the material upgrades). Each meeting point is one call here, so the
 // issue that brings a subsystem changes one place.
 class WorldLinks {
   public:
@@ -29,14 +23,6 @@ class WorldLinks {
     static void AddDrawing(EquipType type, int count, glm::vec3 uiPosition);
     // The main screen's upgrade button points the tutorial hand at itself.
     static void StartUpgradeGuide();
-
-    // A two-dimensional sound effect by its sound-table key.
-    static void PlayEffect(const std::string& key);
-    // How often `key` was asked for in this run.
-    static int EffectCount(const std::string& key);
-
-    // A sprite of the icon atlas, or null.
-    static std::shared_ptr<engine::Sprite> IconSprite(const std::string& name);
 
     // The equipment button's unlock level until the button exists.
     static constexpr int kEquipUnlockLevel = 8;

@@ -4,10 +4,10 @@
 #include "engine/core/World.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "game/audio/SoundManager.h"
 #include "game/goals/TaskPanel.h"
 #include "game/save/Archives.h"
 #include "game/world/PlayerUpwardProp.h"
-#include "game/world/WorldLinks.h"
 
 namespace grove {
 namespace {
@@ -34,17 +34,19 @@ TEST_F(PlayerUpwardPropTest, PublishesItselfAndIsTheCollectPoint) {
 }
 
 TEST_F(PlayerUpwardPropTest, RapidPickupsCountEveryUnitButSoundOncePerTenthOfASecond) {
+    SoundManager* sound = SoundManager::Instance();
+    const int played = sound->lastEffectId();
     for (int i = 0; i < 10; ++i) stack->AddToUpward(BranchType::branch3);
     EXPECT_EQ(PlayerUpwardProp::GetBranchTypeCount(BranchType::branch3), 10);
     EXPECT_EQ(Archives::GetArchiveCount(ArchivesType::PropCount, "branch3", 0), 10);
     EXPECT_EQ(TaskPanel::ReportedProgress(TaskDailiesType::HarvestMaterials), 10);
-    EXPECT_EQ(WorldLinks::EffectCount("branch_get"), 1);
+    EXPECT_EQ(sound->lastEffectId() - played, 1);
     // Real time moves on with the frames.
     StepFrames(7);
     stack->AddToUpward(BranchType::branch3, 4);
     EXPECT_EQ(PlayerUpwardProp::GetBranchTypeCount(BranchType::branch3), 14);
     EXPECT_EQ(TaskPanel::ReportedProgress(TaskDailiesType::HarvestMaterials), 14);
-    EXPECT_EQ(WorldLinks::EffectCount("branch_get"), 2);
+    EXPECT_EQ(sound->lastEffectId() - played, 2);
 }
 
 TEST_F(PlayerUpwardPropTest, SpendingNeverTakesMoreThanIsCarried) {
