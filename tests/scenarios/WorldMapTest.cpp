@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "WorldFixture.h"
+#include "engine/loop/Time.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/audio/SoundManager.h"
+#include "game/config/BranchTemplate.h"
+#include "game/config/DataManager.h"
+#include "game/config/TreeTemplate.h"
+#include "game/save/GamePlayerPrefs.h"
+#include "game/save/SKUtilsStore.h"
+#include "game/world/Branch.h"
+#include "game/world/Buff.h"
+#include "game/world/GameMap.h"
+#include "game/world/MapPanel.h"
+#include "game/world/Tree.h"
+
+namespace grove {
+namespace {
+
+class WorldMapTest : public testing::WorldFixture {
+  protected:
+    // Runs frames until the map holds `count` trees (at most `seconds`).
+    bool GrowTo(int count, double seconds = 10) {
+        for (int i = 0; i < seconds * 60 && map()->TreeCount() < count; ++i) StepFrames(1);
+        return map()->TreeCount() == count;
+    }
+    // Seconds until the tree count next changes.
+    double UntilNextTree(double limit = 3) {
+        int before = map()->TreeCount();
+        double start = engine::Time::unscaledTime();
+        while (map()->TreeCount() == before && engine::Time::unscaledTime() - start < limit) StepFrames(1);
+        return engine::Time::unscaledTime() - start;
+    }
+    void Away(double seconds) {
+        engine::FrameLoop::SetFocus(false);
+        engine::Clock::Advance(std::chrono::duration<double>(seconds));
+        engine::FrameLoop::SetFocus(true);
+    }
+    static std::vector<double> SavedHandles(const char* key) {
+        std::vector<double> handles;
+        for (const auto& d : SKUtils::JsonLoadList<MapManager::SaveData>(key)) handles.push_back(d.index);
+        return handles;
+    }
+};
+
+TEST_F(WorldMapTest, TreesGrowOneByOneUpToTheCapAndThenTheCountdownStops) {
+    StartGame();
+    const int cap = MapManager::TreeCap();
+    ASSERT_EQ(cap, 6) << "the first level's cap";
+    EXPECT_EQ(map()->TreeCount(), 0);
+    EXPECT_NEAR(UntilNextTree(), 0.3, 0.05) << "0.8 s after the start, 0.5 s of which have passed";
+    EXPECT_NEAR(UntilNextTree(), 0.8, 0.05);
+    ASSERT_TRUE(GrowTo(cap));
+    EXPECT_EQ(map()->mapPanel->tx_count->text, "6/6");
+    StepFrames(60);
+    EXPECT_FALSE(engine::Tweens::IsTweening(map()->mapPanel->slider_time.get()))
+        << "no countdown on a full map";
+    EXPECT_FLOAT_EQ(map()->mapPanel->slider_time->value(), 1.0f);
+    AdvanceSeconds(3);
+    EXPECT_EQ(map()->TreeCount(), cap);
+    EXPECT_EQ(map()->CreateTree(), nullptr);
+    EXPECT_FALSE(map()->CreateTreeOffline());
+    EXPECT_EQ(map()->Trees().size(), static_cast<size_t>(cap));
+}
+
+TEST_F(WorldMapTest, TimeAwayBecomesTreesUntilTheMapIsFull) {
+    StartGame();
+    ASSERT_EQ(map()->TreeCount(), 0);
+    Away(3);  // three steps of 0.8 s; the rest is dropped
+    EXPECT_EQ(map()->TreeCount(), 3);
+    for (Tree* tree : map()->Trees()) EXPECT_TRUE(tree->b_ripe);
+    Away(3600);
+    EXPECT_EQ(map()->TreeCount(), MapManager::TreeCap());
+}
+
+TEST_F(WorldMapTest, DoubleSeedsGrowsTwoAtATimeButNotPastTheCap) {
+    StartGame();
+    ASSERT_TRUE(GrowTo(3));
+    Buff::SetBuffTime(BuffType::DoubleSeeds);
+    UntilNextTree();
+    EXPECT_EQ(map()->TreeCount(), 5);
+    UntilNextTree();
+    EXPECT_EQ(map()->TreeCount(), 6) << "one place left: the second seed finds no room";
+    AdvanceSeconds(2);
+    EXPECT_EQ(map()->TreeCount(), 6);
+}
+
+TEST_F(WorldMapTest, RapidBushesHalvesTheWaitFromTheNextOneOnAndTheCountdownShowsIt) {
+    StartGame();
+    ASSERT_TRUE(GrowTo(1));
+    StepFrames(12);  // 0.2 s into the next wait
+    Buff::SetBuffTime(BuffType::RapidBushes);
+    EXPECT_FLOAT_EQ(map()->waitFor.seconds, 0.4f);
+    EXPECT_NEAR(UntilNextTree(), 0.6, 0.05) << "the wait under way keeps its length";
+    // The countdown started with this tree runs over the halved interval.
+    StepFrames(12);
+    EXPECT_NEAR(map()->mapPanel->slider_time->value(), 0.5f, 0.06f);
+    EXPECT_NEAR(UntilNextTree(), 0.2, 0.05);
+    EXPECT_NEAR(UntilNextTree(), 0.4, 0.05);
+}
+
+TEST_F(WorldMapTest, ASavedMapComesBackRipeWithFreshHandles) {
+    StartGame();
+    ASSERT_TRUE(GrowTo(3));
+    // Drop a tree from the middle, so the saved handles have a gap.
+    Tree* middle = map()->Trees()[1];
+    map()->CleanTree(middle->indexSave);
+    auto oak = TreeTemplate::Tem("tree_oak");
+    map()->CreateTree(oak, MoveType::None, {2, 0, 3}, {1, 1, 1});
+    map()->CreateBranch(BranchTemplate::Tem("branch0"), {0, 0, 0}, MoveType::None, {-1, 0, 4});
+    EXPECT_EQ(SavedHandles(MapManager::str_SaveTreeData), (std::vector<double>{0, 2, 3}));
+
+    Restart();
+    ASSERT_EQ(map()->TreeCount(), 3);
+    std::vector<Tree*> trees = map()->Trees();
+    ASSERT_EQ(trees.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(trees[i]->b_ripe) << "ready at once";
+        EXPECT_EQ(trees[i]->transform()->localScale(), glm::vec3(1.0f)) << "no growing in";
+        EXPECT_EQ(trees[i]->indexSave, i);
+    }
+    EXPECT_EQ(trees[2]->transform()->position(), glm::vec3(2, 0, 3));
+    EXPECT_EQ(SavedHandles(MapManager::str_SaveTreeData), (std::vector<double>{0, 1, 2}));
+    EXPECT_DOUBLE_EQ(map()->indexTree, 3);
+    ASSERT_EQ(map()->Drops().size(), 1u);
+    EXPECT_TRUE(map()->Drops()[0]->b_ripe);
+    EXPECT_EQ(map()->Drops()[0]->transform()->position(), glm::vec3(-1, 0, 4));
+}
+
+TEST_F(WorldMapTest, AForeignOrBrokenSavedMapLoadsWhatItCanAndRewritesTheRest) {
+    GamePlayerPrefs::SetString(MapManager::str_SaveTreeData, R"({"List":[
+        {"tempKey":"tree_oak","pos":{"x":1,"y":0,"z":1},"index":40},
+        {"tempKey":"tree_gone","pos":{"x":2,"y":0,"z":2},"index":41},
+        {"tempKey":"tree_oak","pos":{"x":1e30,"y":5,"z":-1e30},"index":42},
+        {"tempKey":"tree_oak"}, [], "x", 3.5,
+        {"tempKey":"tree_birch","pos":{"x":-2,"y":0,"z":-2},"colour":"red"}],"Version":7})");
+    GamePlayerPrefs::SetString(MapManager::str_SaveBranchData, "{{{ not json");
+    GamePlayerPrefs::SetString(MapManager::str_SaveDrawingData, R"({"List":5})");
+    StartGame();
+    ASSERT_EQ(map()->TreeCount(), 3);
+    auto saved = SKUtils::JsonLoadList<MapManager::SaveData>(MapManager::str_SaveTreeData);
+    ASSERT_EQ(saved.size(), 3u);
+    EXPECT_EQ(saved[0].tempKey, "tree_oak");
+    EXPECT_EQ(saved[1].pos, glm::vec3(8, 0, -8)) << "a tree far away is brought onto the map";
+    EXPECT_EQ(saved[2].tempKey, "tree_birch");
+    EXPECT_EQ(map()->Trees()[1]->transform()->position(), glm::vec3(8, 0, -8));
+    EXPECT_TRUE(log.Contains("tree_gone"));
+    EXPECT_TRUE(map()->Drops().empty());
+    EXPECT_EQ(GamePlayerPrefs::GetString(MapManager::str_SaveBranchData), R"({"List":[]})");
+    EXPECT_EQ(GamePlayerPrefs::GetString(MapManager::str_SaveDrawingData), R"({"List":[]})");
+    AdvanceSeconds(5);
+    EXPECT_EQ(map()->TreeCount(), 6) << "and keeps growing";
+}
+
+TEST_F(WorldMapTest, ALevelThreeMaterialThrowsThreeDropsEachToItsOwnPlaceOnTheMap) {
+    StartGame();
+    Archives::AddArchiveCount(ArchivesType::BranchLevel, "branch0",
+                              3 - DataManager::GetBranchLevel(BranchType::branch0), "null");
+    ASSERT_EQ(DataManager::GetBranchLevel(BranchType::branch0), 3);
+    auto oak = TreeTemplate::Tem("tree_oak");
+    // A corner tree: the landing ring reaches out of the map there.
+    Tree* tree = map()->CreateTree(oak, MoveType::None, {7.5f, 0, 7.5f}, {1, 1, 1});
+    ASSERT_NE(tree, nullptr);
+    for (int round = 0; round < 20; ++round) {
+        size_t before = map()->lis_SaveBranchData.size();
+        map()->TreeSplit(*tree);
+        std::vector<MapManager::SaveData> oaks;
+        for (size_t i = before; i < map()->lis_SaveBranchData.size(); ++i)
+            if (map()->lis_SaveBranchData[i].tempKey == "branch0")
+                oaks.push_back(map()->lis_SaveBranchData[i]);
+        ASSERT_EQ(oaks.size(), 3u);
+        EXPECT_FALSE(oaks[0].pos == oaks[1].pos && oaks[1].pos == oaks[2].pos);
+        for (const auto& d : oaks) {
+            EXPECT_LE(std::abs(d.pos.x), 8.0f);
+            EXPECT_LE(std::abs(d.pos.z), 8.0f);
+        }
+    }
+    StepFrames(60);
+    for (DropItem* drop : map()->Drops()) EXPECT_TRUE(drop->b_ripe);
+}
+
+TEST_F(WorldMapTest, GrowingTheMapScalesTheGroundTheBorderAndTheClamp) {
+    StartGame();
+    GameMap* gameMap = map()->sGameMap.get();
+    ASSERT_NE(gameMap, nullptr);
+    EXPECT_FLOAT_EQ(gameMap->tran_Map->localScale().x, 1.6f);
+    const int guide = Archives::GetArchiveCount(ArchivesType::Guide, 0);
+    SoundManager* sound = SoundManager::Instance();
+    const int sounds = sound->lastEffectId();
+    map()->MapLevelUp();
+    EXPECT_EQ(sound->lastEffectId(), sounds) << "no change of size, no sound";
+    EXPECT_EQ(Archives::GetArchiveCount(ArchivesType::Guide, 0), guide);
+
+    // Walk right into the border.
+    Press({270, 620});
+    for (int i = 0; i < 240; ++i) Drag({400, 620.0f + (i % 2)}, 1);
+    EXPECT_NEAR(player()->transform()->position().x, 7.5f, 1e-4f) << "half of 16, less the player's radius";
+    SetLevel(5);
+    map()->MapLevelUp();
+    EXPECT_GT(sound->lastEffectId(), sounds);
+    EXPECT_EQ(Archives::GetArchiveCount(ArchivesType::Guide, 0), guide + 2) << "the upgrade guide's step";
+    EXPECT_FLOAT_EQ(gameMap->tran_Size->localScale().x, 1.8f) << "the border at once";
+    StepFrames(2);
+    EXPECT_LT(gameMap->tran_Map->localScale().x, 1.8f) << "the ground grows over half a second";
+    EXPECT_NEAR(gameMap->tran_Art_right->position().x, 9.0f, 1e-4f);
+    for (int i = 0; i < 120; ++i) Drag({400, 620.0f + (i % 2)}, 1);
+    EXPECT_NEAR(player()->transform()->position().x, 8.5f, 1e-4f) << "the bound widened at once";
+    EXPECT_NEAR(gameMap->tran_Map->localScale().x, 1.8f, 1e-4f);
+    Release();
+}
+
+}  // namespace
+}  // namespace grove
