@@ -84,23 +84,24 @@ void OrbApplication::ChangeTapticImpact(bool enable) {
     PlayerPrefs::SetInt("is_vibrate_on", tapticImapct);
 }
 
-void OrbApplication::Share(const std::string& text, SDL_Surface* image) {
+std::string OrbApplication::WriteSharedImage(SDL_Surface* image) {
     std::string path = engine::DataFolder::Get().string() + kSharedImageFile;
     if (!image || IMG_SavePNG(image, path.c_str()) != 0) {
         engine::Log::Error("Share: cannot write " + path);
-        return;
+        return "";
     }
-    Share(text, path);
+    return path;
+}
+
+void OrbApplication::Share(const std::string& text, SDL_Surface* image) {
+    std::string path = WriteSharedImage(image);
+    if (!path.empty()) Share(text, path);
 }
 
 void OrbApplication::FBShareImage(const std::string& hashTag, SDL_Surface* image,
                                   std::function<void(std::string)> shareCallback) {
-    std::string path = engine::DataFolder::Get().string() + kSharedImageFile;
-    if (!image || IMG_SavePNG(image, path.c_str()) != 0) {
-        engine::Log::Error("Share: cannot write " + path);
-        return;
-    }
-    FBShareImage(hashTag, path, std::move(shareCallback));
+    std::string path = WriteSharedImage(image);
+    if (!path.empty()) FBShareImage(hashTag, path, std::move(shareCallback));
 }
 
 std::string OrbApplication::getRandomString(const std::string& str) {

@@ -181,6 +181,10 @@ class OrbApplication : public engine::Behaviour {
     // Editions that wait for something before they are ready clear this before the base step.
     bool readyOnCreate_ = true;
     std::function<void(std::string)> mShareCallback;
+
+private:
+    // The picture of a share from memory, as a PNG in the data folder; empty on failure.
+    static std::string WriteSharedImage(SDL_Surface* image);
 };
 
 }  // namespace grove
