@@ -18,6 +18,7 @@ void RegisterAll() {
     RegisterCharacterPrefabs();
     RegisterWorldPrefabs();
     RegisterWorldPanels();
+    RegisterGoalPrefabs();
 }
 
 }  // namespace grove::content

@@ -15,12 +15,20 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/EventSystem.h"
+#include "game/bot/Bot.h"
+#include "game/bot/RunStats.h"
+#include "game/config/PlayerLevelManager.h"
+#include "game/goals/TaskPanel.h"
+#include "game/save/Archives.h"
+#include "game/save/GamePlayerPrefs.h"
+#include "game/save/LargeNumberController.h"
+#include "game/save/MoneyManager.h"
 #include "game/services/OrbUtils.h"
 
 namespace grove::content {
@@ -29,6 +37,11 @@ namespace {
 std::unique_ptr<engine::Renderer>& TheRenderer() {
     static std::unique_ptr<engine::Renderer> renderer;
     return renderer;
+}
+// The bot of --autoplay, when asked for.
+std::unique_ptr<Bot>& TheBot() {
+    static std::unique_ptr<Bot> bot;
+    return bot;
 }
 }  // namespace
 
@@ -50,6 +63,7 @@ bool StartGame(const GameSetup& setup, std::string& error) {
         engine::Clock::Set(start);
     }
     engine::Input::SetDebugKeys(setup.debugKeys);
+    if (setup.autoplay) TheBot() = std::make_unique<Bot>();
     OrbUtils::SetLanguage(setup.language);
     if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         error = std::string("SDL: ") + SDL_GetError();
@@ -75,6 +89,10 @@ void WireRun(engine::RunOptions& run) {
         TheRenderer() = std::make_unique<engine::Renderer>(sdl);
         TheRenderer()->Install();
     };
+    run.beforeFrame = [] {
+        RunStats::Follow();
+        if (Bot* bot = TheBot().get()) bot->Step(engine::Time::state().unscaledTime);
+    };
     run.saveScreenshot = [](const std::string& path) {
         return TheRenderer() && TheRenderer()->SaveScreenshot(path);
     };
@@ -87,10 +105,19 @@ nlohmann::ordered_json Summary(const engine::RunResult& result) {
     s["frames"] = result.frames;
     s["game_seconds"] = engine::Time::timeAsDouble();
     s["wall_seconds"] = result.wallSeconds;
+    s["level"] = PlayerLevelManager::GetPlayerLevel();
+    s["exp"] = Archives::GetArchiveCount(ArchivesType::PlayerExp, 0);
+    s["gold"] = LargeNumberController::ToText(
+        LargeNumberController::PlayerPrefsGet(EnumString(LargeNumberType::Gold)));
+    s["diamonds"] = GamePlayerPrefs::GetInt(MoneyManager::MoneyData(MoneyType::Diamond).Key(), 0);
+    s["trees"] = RunStats::Trees();
+    s["orders"] = TaskPanel::ReportedProgress(TaskDailiesType::CompleteOrders);
+    s["harvested"] = RunStats::Harvested();
     return s;
 }
 
 void StopGame() {
+    TheBot().reset();
     engine::SceneManager::Reset();
     TheRenderer().reset();
     engine::PlayerPrefs::Close();

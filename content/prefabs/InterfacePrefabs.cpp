@@ -241,6 +241,7 @@ void RegisterInterfacePrefabs() {
             Stretch(title);
             MakeText(title, "Grove", 72, Color::FromBytes(244, 234, 200))->alignment =
                 engine::TextAnchor::MiddleCenter;
+            BuildMainPanelHud(root);
             root.AddComponent<MainPanel>();
         },
         Rect);

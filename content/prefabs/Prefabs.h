@@ -1,5 +1,9 @@
 #pragma once
 
+namespace engine {
+class GameObject;
+}
+
 namespace grove::content {
 
 void RegisterInterfacePrefabs();
@@ -7,5 +11,8 @@ void RegisterCharacterPrefabs();
 // The map, the tree and the drops, with their models; the map and touch panels.
 void RegisterWorldPrefabs();
 void RegisterWorldPanels();
+void RegisterGoalPrefabs();
+// The gold and diamond counters, the level badge and the pending-award box of the main screen.
+void BuildMainPanelHud(engine::GameObject& root);
 
 }  // namespace grove::content

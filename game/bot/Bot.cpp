@@ -1,0 +1,154 @@
+#include "game/bot/Bot.h"
+
+#include <limits>
+#include <vector>
+
+#include "engine/input/Input.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasRenderer.h"
+#include "engine/ui/Selectable.h"
+#include "game/core/GameController.h"
+#include "game/goals/LevelUpPanel.h"
+#include "game/goals/TaskController.h"
+#include "game/goals/TaskItem.h"
+#include "game/world/DropItem.h"
+#include "game/world/MapManager.h"
+#include "game/world/PlayerMove.h"
+#include "game/world/Tree.h"
+
+namespace grove {
+namespace {
+
+// Frames without the finger after a tap, so the next press is a new touch.
+constexpr int kRestFrames = 3;
+// A window is tapped once its opening has played.
+constexpr float kWindowSettleSeconds = 0.7f;
+
+glm::vec2 ScreenOf(const engine::Transform& t) {
+    return engine::CanvasRenderer::ToScreen(t.position());
+}
+
+float Ground2(glm::vec3 a, glm::vec3 b) {
+    glm::vec2 d{a.x - b.x, a.z - b.z};
+    return glm::dot(d, d);
+}
+
+}  // namespace
+
+void Bot::Release() {
+    if (!walking_) return;
+    engine::Input::PointerUp(finger_);
+    walking_ = false;
+    rest_ = kRestFrames;
+}
+
+void Bot::Tap(glm::vec2 at) {
+    engine::Input::PointerDown(at);
+    tapAt_ = at;
+    tapUpPending_ = true;
+    ++taps_;
+}
+
+bool Bot::TapSomething() {
+    // The level-up window first: it covers the screen.
+    for (LevelUpPanel* panel : engine::SceneManager::FindObjectsOfType<LevelUpPanel>()) {
+        engine::Button* close = panel->btn_close.get();
+        if (!close || !close->IsInteractable()) continue;
+        if (!panelSeen_.count(panel->GetInstanceID())) panelSeen_[panel->GetInstanceID()] = frame_;
+        if (frame_ - panelSeen_[panel->GetInstanceID()] < static_cast<int>(kWindowSettleSeconds * 60))
+            return true;
+        Release();
+        if (rest_ > 0) return true;
+        Tap(ScreenOf(*close->transform()));
+        return true;
+    }
+    TaskController* board = engine::SceneManager::FindObjectOfType<TaskController>();
+    if (!board) return false;
+    for (const auto& ref : board->lis_TaskItems) {
+        TaskItem* card = ref.get();
+        if (!card || !card->b_Common || card->b_CommonGet) continue;
+        // A card still hopping into its slot is left until it has landed.
+        if (engine::Tweens::IsTweening(engine::TweenTag(card->gameObject()))) continue;
+        Release();
+        if (rest_ > 0) return true;
+        Tap(ScreenOf(*card->transform()));
+        return true;
+    }
+    return false;
+}
+
+void Bot::Walk(double now) {
+    GameController* game = GameController::Instance;
+    MapManager* map = MapManager::Current();
+    PlayerMove* player = game ? game->playerMove.get() : nullptr;
+    if (!map || !player) return Release();
+    glm::vec3 from = player->transform()->position();
+
+    // The nearest collectable drop, else the nearest ripe tree, leaving out those given up on.
+    engine::Object* best = nullptr;
+    glm::vec3 goal{0};
+    float bestD = std::numeric_limits<float>::max();
+    auto consider = [&](engine::Object* obj, glm::vec3 at) {
+        auto shun = shunned_.find(obj->GetInstanceID());
+        if (shun != shunned_.end() && shun->second > now) return;
+        float d = Ground2(at, from);
+        if (d < bestD) best = obj, goal = at, bestD = d;
+    };
+    for (DropItem* drop : map->Drops())
+        if (drop->b_ripe && !drop->b_get) consider(drop, drop->transform()->position());
+    if (!best)
+        for (Tree* tree : map->Trees())
+            if (tree->b_ripe) consider(tree, tree->transform()->position());
+    if (!best) return Release();
+
+    if (target_.get() != best) {
+        target_ = best;
+        targetSince_ = now;
+    } else if (now - targetSince_ > kGiveUpSeconds) {
+        shunned_[best->GetInstanceID()] = now + kShunSeconds;
+        target_.Reset();
+        return;
+    }
+
+    glm::vec3 d = goal - from;
+    glm::vec2 dir{d.x, -d.z};
+    if (glm::dot(dir, dir) > 1e-6f) dir = glm::normalize(dir);
+    if (!walking_) {
+        finger_ = kWalkCentre;
+        engine::Input::PointerDown(finger_);
+        walking_ = true;
+        stillSince_ = frame_;
+        lastPosition_ = from;
+        return;
+    }
+    // A press the game did not take (a transition's mask was up) leaves the character standing:
+    // lift the finger and press again.
+    if (Ground2(from, lastPosition_) > kMovedEnough * kMovedEnough) {
+        lastPosition_ = from;
+        stillSince_ = frame_;
+    } else if (frame_ - stillSince_ > kStillFrames) {
+        return Release();
+    }
+    // A small wobble keeps the joystick reporting a move every frame.
+    finger_ = kWalkCentre + dir * kStickReach + glm::vec2(0, (frame_ % 2) ? 0.5f : -0.5f);
+    engine::Input::PointerMove(finger_);
+}
+
+void Bot::Step(double now) {
+    ++frame_;
+    if (tapUpPending_) {
+        engine::Input::PointerUp(tapAt_);
+        tapUpPending_ = false;
+        rest_ = kRestFrames;
+        return;
+    }
+    if (rest_ > 0) {
+        --rest_;
+        return;
+    }
+    if (TapSomething()) return;
+    Walk(now);
+}
+
+}  // namespace grove

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace grove {
+
+class MapManager;
+
+// What this run did, for the summary at exit: trees harvested (a tree leaves the map only when
+// it is harvested, so every drop of the map's tree count is one).
+class RunStats {
+  public:
+    // Follows the running game's map (call every frame; it attaches once per map).
+    static void Follow();
+    static int Harvested();
+    // Trees on the map now (0 without a map).
+    static int Trees();
+};
+
+}  // namespace grove

@@ -1,0 +1,73 @@
+#include "game/goals/ClaimPanel.h"
+
+#include "engine/input/Input.h"
+#include "engine/scene/Resources.h"
+#include "engine/ui/Selectable.h"
+#include "game/goals/AwardItem.h"
+#include "game/save/GamePlayerPrefs.h"
+#include "game/save/SKUtilsStore.h"
+
+namespace grove {
+
+void ClaimPanel::RemapRefs(const engine::CloneMap& map) {
+    map.Remap(btn_claim);
+    map.Remap(model_awardItem);
+}
+
+void ClaimPanel::Awake() {
+    Instance = this;
+    if (engine::Button* claim = btn_claim.get()) claim->onClick().Add(this, &ClaimPanel::OnClickClaim);
+}
+
+void ClaimPanel::OnDestroy() {
+    if (Instance.get() == this) Instance.Reset();
+}
+
+void ClaimPanel::Start() {
+    auto list = SKUtils::JsonLoadList<TaskAwardData>(CLAIMAWARD);
+    if (list.empty()) {
+        gameObject()->SetActive(false);
+        return;
+    }
+    SetClaimPanel(list);
+}
+
+void ClaimPanel::SetClaimPanel(const std::vector<TaskAwardData>& list) {
+    gameObject()->SetActive(true);
+    SKUtils::JsonSave(CLAIMAWARD, list);
+    GamePlayerPrefs::Save();
+    engine::GameObject* model = model_awardItem.get();
+    if (!model) return;
+    for (const TaskAwardData& award : list) {
+        if (award.taskAwardType == TaskAwardType::Equit) continue;
+        engine::GameObject* go = engine::Instantiate(model, transform());
+        go->SetActive(true);
+        AwardItem* item = go->GetComponent<AwardItem>();
+        if (!item) item = go->AddComponent<AwardItem>();
+        item->SetData(award);
+        lis_AwardItems.emplace_back(item);
+    }
+}
+
+void ClaimPanel::OnClickClaim() {
+    // The key goes first: a claim is paid once even if the game stops halfway.
+    GamePlayerPrefs::DeleteKey(CLAIMAWARD);
+    GamePlayerPrefs::Save();
+    for (auto& ref : lis_AwardItems) {
+        if (AwardItem* item = ref.get()) {
+            item->GetAward();
+            engine::World::Destroy(item->gameObject());
+        }
+    }
+    lis_AwardItems.clear();
+    gameObject()->SetActive(false);
+}
+
+void ClaimPanel::Update() {
+    // Debug hook: pays every pending award again (keys are live only with --debug-keys).
+    if (!engine::Input::GetKeyDown("f")) return;
+    for (auto& ref : lis_AwardItems)
+        if (AwardItem* item = ref.get()) item->GetAward();
+}
+
+}  // namespace grove

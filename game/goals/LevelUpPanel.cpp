@@ -1,0 +1,102 @@
+#include "game/goals/LevelUpPanel.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/Resources.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "game/config/BranchTemplate.h"
+#include "game/config/DataManager.h"
+#include "game/config/FinishedTemplate.h"
+#include "game/config/PlayerLevelTemplate.h"
+#include "game/config/StringTemplate.h"
+#include "game/config/TreeTemplate.h"
+#include "game/core/PoolManager.h"
+#include "game/goals/AwardItem.h"
+#include "game/goals/ModelStage.h"
+#include "game/save/LargeNumberController.h"
+#include "game/ui/UIManager.h"
+#include "game/world/MapManager.h"
+
+namespace grove {
+
+void LevelUpPanel::RemapRefs(const engine::CloneMap& map) {
+    UITool::RemapRefs(map);
+    map.Remap(btn_close);
+    map.Remap(tx_name);
+    map.Remap(img_icon);
+    map.Remap(tx_Capacitylncreased_now);
+    map.Remap(tx_Capacitylncreased_next);
+    map.Remap(tx_GoldCount);
+    map.Remap(equipItem);
+    map.Remap(tran_Model);
+    map.Remap(img_model);
+}
+
+void LevelUpPanel::PayReward(const PlayerLevelTemplate& now) {
+    AwardItem::AddGold(LargeNumberController::ToScientificCountForTemp(now.i_Gold));
+    if (!now.equipKey.empty())
+        engine::Log::Warning("LevelUpPanel: no equipment inventory for the items of level " +
+                             std::to_string(now.i_PlayerLevel));
+}
+
+void LevelUpPanel::GrowMapLater() {
+    engine::Tweens::DelayedCall(kMapGrowDelay, [] {
+        if (MapManager* map = MapManager::Current()) map->MapLevelUp();
+    }).SetUpdate(true);
+}
+
+void LevelUpPanel::SuperOnStart() {
+    if (engine::Button* close = btn_close.get()) close->onClick().Add(this, &LevelUpPanel::OnClickClose);
+    const auto& now = playerLevelData_now;
+    const auto& next = playerLevelData_next;
+    if (!now || !next) {
+        engine::Log::Error("LevelUpPanel: opened without the levels it shows");
+        return;
+    }
+    if (engine::Text* gold = tx_GoldCount.get())
+        gold->text = "x" + LargeNumberController::ToText(std::string_view(now->i_Gold));
+    if (engine::Text* t = tx_Capacitylncreased_now.get()) t->text = std::to_string(now->i_Capacitylncreased);
+    if (engine::Text* t = tx_Capacitylncreased_next.get())
+        t->text = std::to_string(next->i_Capacitylncreased);
+    auto branch = next->unlockTree ? next->unlockTree->defaultBranch : nullptr;
+    if (engine::Text* name = tx_name.get()) name->text = branch && branch->name ? branch->name->text : "";
+    // The items are not shown: the equipment inventory does not exist in this build.
+    if (engine::GameObject* tile = equipItem.get()) tile->SetActive(false);
+    ShowModel();
+}
+
+void LevelUpPanel::ShowModel() {
+    auto vehicle = DataManager::Instance().GetFinishedLast();
+    PoolManager* pool = PoolManager::Instance();
+    if (!vehicle || !pool) return;
+    ModelStage* stage = ModelStage::Create();
+    engine::Transform* parent = stage ? stage->modelPoint() : tran_Model.get();
+    if (!parent) return;
+    if (stage) {
+        stage_ = stage->gameObject();
+        stage->ShowOn(img_model.get());
+    }
+    engine::GameObject* model = pool->CreatePool(vehicle->prefab, PoolType::Finished, parent);
+    if (!model) return;
+    model->transform()->SetLocalPosition({0, 0, 0});
+    ModelStage::SetModelLayer(model);
+}
+
+void LevelUpPanel::OnClickClose() {
+    if (closed_) return;
+    closed_ = true;
+    GrowMapLater();
+    if (engine::Button* close = btn_close.get()) close->onClick().Clear();
+    if (UIManager* ui = UIManager::Instance())
+        ui->Close(this, UIManager::CloseType::PopupOutAndDestroy, {}, 0.3f);
+    else
+        DirectDestroy();
+}
+
+void LevelUpPanel::OnDestroy() {
+    if (engine::GameObject* stage = stage_.get()) engine::World::Destroy(stage);
+}
+
+}  // namespace grove

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "GoalsFixture.h"
+#include "engine/core/World.h"
+#include "game/config/PlayerLevelManager.h"
+#include "game/config/PlayerLevelTemplate.h"
+#include "game/config/TaskTypes.h"
+#include "game/core/GameController.h"
+#include "game/goals/LevelPanel.h"
+#include "game/goals/LevelUpPanel.h"
+#include "game/goals/TaskPanel.h"
+#include "game/save/Archives.h"
+#include "game/save/LargeNumberController.h"
+#include "game/world/MapManager.h"
+
+namespace {
+
+using grove::Archives;
+using grove::ArchivesType;
+using grove::LevelPanel;
+
+class CountingMap : public grove::MapManager {
+  public:
+    ENGINE_CLONEABLE(CountingMap)
+    void MapLevelUp() override { ++grown; }
+    int grown = 0;
+};
+
+class LevelTest : public grove::testing::GoalsFixture {
+  protected:
+    std::string Gold() const {
+        return grove::LargeNumberController::ToText(grove::LargeNumberController::PlayerPrefsGet("Gold"));
+    }
+};
+
+TEST_F(LevelTest, TheThirdOrderOfLevelOneLevelsUpAndPaysTheLevelsGold) {
+    LevelPanel::AddExp(1);
+    LevelPanel::AddExp(1);
+    EXPECT_EQ(grove::PlayerLevelManager::GetPlayerLevel(), 1);
+    EXPECT_EQ(Archives::GetArchiveCount(ArchivesType::PlayerExp, 0), 2);
+    LevelPanel::AddExp(1);
+    EXPECT_EQ(grove::PlayerLevelManager::GetPlayerLevel(), 2);
+    EXPECT_EQ(Archives::GetArchiveCount(ArchivesType::PlayerExp, 0), 0) << "experience starts over";
+    EXPECT_EQ(Gold(), grove::LargeNumberController::ToText(200)) << "level 1's gold, paid at once";
+    EXPECT_EQ(grove::TaskPanel::ReportedProgress(grove::TaskDailiesType::LevelUp), 1);
+}
+
+TEST_F(LevelTest, NothingLevelsPastTheLastRow) {
+    engine::PlayerPrefs::SetInt(Archives::Key(ArchivesType::PlayerLevel), 3);  // the last row
+    for (int i = 0; i < 12; ++i) LevelPanel::AddExp(1);
+    EXPECT_EQ(grove::PlayerLevelManager::GetPlayerLevel(), 3);
+    EXPECT_EQ(Archives::GetArchiveCount(ArchivesType::PlayerExp, 0), 5) << "experience stops at the need";
+    EXPECT_EQ(grove::TaskPanel::ReportedProgress(grove::TaskDailiesType::LevelUp), 0);
+    EXPECT_EQ(Gold(), "0");
+    EXPECT_FALSE(LevelPanel::AddLevel());
+}
+
+TEST_F(LevelTest, ALevelWithoutItemsPaysOnlyGold) {
+    auto row = grove::PlayerLevelManager::GetPlayerLevelData();
+    ASSERT_TRUE(row);
+    ASSERT_TRUE(row->equipKey.empty());
+    grove::LevelUpPanel::PayReward(*row);
+    EXPECT_EQ(Gold(), grove::LargeNumberController::ToText(200));
+    EXPECT_FALSE(log.Contains("equipment"));
+}
+
+TEST_F(LevelTest, ClosingTheWindowAtOnceStillGrowsTheMapAfterAFewTenths) {
+    // A scene controller that is never woken: only its map is used.
+    engine::GameObject* holder = engine::GameObject::Create("GameController");
+    holder->SetActive(false);
+    auto* controller = holder->AddComponent<grove::GameController>();
+    auto* map = holder->AddComponent<CountingMap>();
+    controller->mapManager = map;
+    grove::GameController::Instance = controller;
+
+    engine::GameObject* window = engine::GameObject::Create("LevelUpPanel");
+    auto* panel = window->AddComponent<grove::LevelUpPanel>();
+    panel->OnClickClose();
+    panel->OnClickClose();  // a second tap does nothing more
+    StepFrames(1);
+    EXPECT_EQ(map->grown, 0);
+    AdvanceSeconds(0.35);
+    EXPECT_EQ(map->grown, 1);
+    AdvanceSeconds(1);
+    EXPECT_EQ(map->grown, 1);
+    grove::GameController::Instance = nullptr;
+}
+
+}  // namespace

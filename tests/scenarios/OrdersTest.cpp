@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include "WorldFixture.h"
+#include "engine/ui/CanvasRenderer.h"
+#include "engine/ui/Selectable.h"
+#include "game/config/BranchTemplate.h"
+#include "game/goals/TaskController.h"
+#include "game/goals/TaskItem.h"
+#include "game/goals/TaskPanel.h"
+#include "game/save/GamePlayerPrefs.h"
+#include "game/save/LargeNumberController.h"
+#include "game/save/SKUtilsStore.h"
+#include "game/ui/GuidePanel.h"
+#include "game/world/PlayerUpwardProp.h"
+
+namespace {
+
+using grove::Archives;
+using grove::ArchivesType;
+using grove::BranchType;
+using grove::PropCountData;
+using grove::TaskController;
+using grove::TaskData;
+using grove::TaskItem;
+
+// The order strip of the running game, played through the finger.
+class OrdersTest : public grove::testing::WorldFixture {
+  protected:
+    TaskController* Board() const { return engine::SceneManager::FindObjectOfType<TaskController>(); }
+    std::vector<TaskItem*> Cards() const {
+        std::vector<TaskItem*> cards;
+        if (TaskController* board = Board())
+            for (auto& ref : board->lis_TaskItems)
+                if (TaskItem* card = ref.get()) cards.push_back(card);
+        return cards;
+    }
+    // Starts the game and lets the cards settle into their slots.
+    void Play() {
+        StartGame();
+        AdvanceSeconds(1.0);
+        ASSERT_NE(Board(), nullptr);
+        ASSERT_EQ(Cards().size(), 3u);
+    }
+    void Tap(TaskItem* card) {
+        glm::vec2 at = engine::CanvasRenderer::ToScreen(card->transform()->position());
+        Press(at);
+        Release();
+    }
+    static void Carry(BranchType type, int count) {
+        grove::PlayerUpwardProp::Instance->AddToUpward(type, count);
+    }
+    static int Carried(BranchType type) { return grove::PlayerUpwardProp::GetBranchTypeCount(type); }
+    static BranchType Material(const std::string& key) { return grove::BranchTemplate::Tem(key)->branchType; }
+    // Gives exactly what the card asks for.
+    static void Fill(const TaskItem& card) {
+        for (const auto& [type, need] :
+             TaskItem::NeedPerMaterial(card.lis_TaskUIDatas, TaskItem::Reduction()))
+            Carry(type, std::max(0, need - Carried(type)));
+    }
+    static std::string Gold() {
+        return grove::LargeNumberController::ToText(grove::LargeNumberController::PlayerPrefsGet("Gold"));
+    }
+    static std::vector<TaskData> Saved() {
+        return grove::SKUtils::JsonLoadList<TaskData>(TaskController::key_TaskData);
+    }
+    static TaskData Order(std::vector<PropCountData> rows) {
+        TaskData data;
+        data.tempKey = "Finished_bike";
+        data.lis_PropCountData = std::move(rows);
+        return data;
+    }
+    static void SaveOrders(const std::vector<TaskData>& orders) {
+        grove::SKUtils::JsonSave(TaskController::key_TaskData, orders);
+    }
+    static bool Same(const TaskData& a, const TaskData& b) { return nlohmann::json(a) == nlohmann::json(b); }
+};
+
+TEST_F(OrdersTest, AHandInPaysAtTheTapAndTheCardDrivesOffAndIsReplaced) {
+    Play();
+    TaskItem* card = Cards()[0];
+    Fill(*card);
+    StepFrames(1);
+    ASSERT_TRUE(card->b_Common);
+    int64_t award = card->i_Award;
+    TaskData handed = card->taskData;
+    auto need = TaskItem::NeedPerMaterial(card->lis_TaskUIDatas, 0);
+
+    Tap(card);
+    EXPECT_TRUE(card->b_CommonGet);
+    EXPECT_EQ(Gold(), grove::LargeNumberController::ToText(static_cast<int>(award))) << "gold at the tap";
+    EXPECT_EQ(Archives::GetArchiveCount(ArchivesType::PlayerExp, 0), 1);
+    for (const auto& [type, count] : need) EXPECT_EQ(Carried(type), 0) << "spent";
+    EXPECT_EQ(grove::TaskPanel::ReportedProgress(grove::TaskDailiesType::CompleteOrders), 1);
+    auto saved = Saved();
+    ASSERT_EQ(saved.size(), 3u) << "the saved list is refilled at the tap";
+    EXPECT_FALSE(Same(saved[0], handed));
+
+    // The card still shows the drive-off, then goes; the board is full again.
+    EXPECT_EQ(Cards().size(), 3u);
+    AdvanceSeconds(2.0);
+    std::vector<TaskItem*> cards = Cards();
+    ASSERT_EQ(cards.size(), 3u);
+    for (TaskItem* c : cards) EXPECT_FALSE(c->b_CommonGet);
+    for (size_t i = 0; i < cards.size(); ++i) EXPECT_TRUE(Same(cards[i]->taskData, Saved()[i])) << i;
+    AdvanceSeconds(1.0);
+    EXPECT_EQ(Gold(), grove::LargeNumberController::ToText(static_cast<int>(award))) << "nothing paid twice";
+}
+
+TEST_F(OrdersTest, TapsOnIncompleteOrHandingInCardsPayNothing) {
+    Play();
+    TaskItem* card = Cards()[0];
+    Tap(card);
+    EXPECT_FALSE(card->b_CommonGet);
+    EXPECT_EQ(Gold(), "0");
+    EXPECT_EQ(Archives::GetArchiveCount(ArchivesType::PlayerExp, 0), 0);
+
+    Fill(*card);
+    StepFrames(1);
+    Tap(card);
+    ASSERT_TRUE(card->b_CommonGet);
+    std::string paid = Gold();
+    Fill(*card);  // enough again, but the card is already handing in
+    Tap(card);
+    EXPECT_EQ(Gold(), paid);
+    EXPECT_EQ(Archives::GetArchiveCount(ArchivesType::PlayerExp, 0), 1);
+}
+
+TEST_F(OrdersTest, TwoCompleteCardsSharingAMaterial) {
+    SaveOrders({Order({{5, "branch0"}}), Order({{4, "branch0"}}), Order({{6, "branch0"}})});
+    Play();
+    Carry(BranchType::branch0, 9);
+    StepFrames(1);
+    std::vector<TaskItem*> cards = Cards();
+    EXPECT_TRUE(cards[0]->b_Common);
+    EXPECT_TRUE(cards[1]->b_Common);
+    EXPECT_TRUE(cards[2]->b_Common);
+    Tap(cards[0]);
+    EXPECT_EQ(Carried(BranchType::branch0), 4);
+    EXPECT_TRUE(cards[1]->b_Common) << "4 still covers the second";
+    EXPECT_FALSE(cards[2]->b_Common) << "the third goes back to incomplete";
+    EXPECT_TRUE(cards[0]->b_Common) << "the card handed in keeps its complete look";
+}
+
+TEST_F(OrdersTest, AMaterialListedTwiceNeedsBothRows) {
+    SaveOrders({Order({{5, "branch0"}, {5, "branch0"}}), Order({{30, "branch0"}}), Order({{30, "branch0"}})});
+    Play();
+    Carry(BranchType::branch0, 7);
+    StepFrames(1);
+    TaskItem* card = Cards()[0];
+    EXPECT_FALSE(card->b_Common) << "one stack of 7 does not cover two rows of 5";
+    Tap(card);
+    EXPECT_EQ(Carried(BranchType::branch0), 7);
+    EXPECT_EQ(Gold(), "0");
+
+    Carry(BranchType::branch0, 3);
+    StepFrames(1);
+    ASSERT_TRUE(card->b_Common);
+    Tap(card);
+    EXPECT_EQ(Carried(BranchType::branch0), 0) << "both rows spent";
+    EXPECT_EQ(Gold(), grove::LargeNumberController::ToText(static_cast<int>(card->i_Award)));
+}
+
+TEST_F(OrdersTest, ARestartRestoresTheSameOrdersInTheSameSlots) {
+    Play();
+    std::vector<TaskData> before;
+    for (TaskItem* card : Cards()) before.push_back(card->taskData);
+    Restart();
+    AdvanceSeconds(1.0);
+    std::vector<TaskItem*> cards = Cards();
+    ASSERT_EQ(cards.size(), before.size());
+    for (size_t i = 0; i < cards.size(); ++i) EXPECT_TRUE(Same(cards[i]->taskData, before[i])) << i;
+    // Left to right as before.
+    for (size_t i = 1; i < cards.size(); ++i)
+        EXPECT_LT(cards[i - 1]->transform()->position().x, cards[i]->transform()->position().x);
+}
+
+TEST_F(OrdersTest, AKillRightAfterAHandInTapLosesNothing) {
+    Play();
+    TaskItem* card = Cards()[0];
+    Fill(*card);
+    StepFrames(1);
+    int64_t award = card->i_Award;
+    TaskData handed = card->taskData;
+    std::vector<TaskData> others = {Cards()[1]->taskData, Cards()[2]->taskData};
+    Tap(card);
+    // The process ends before the flights land or the vehicle leaves.
+    Restart();
+    AdvanceSeconds(1.0);
+    EXPECT_EQ(Gold(), grove::LargeNumberController::ToText(static_cast<int>(award)));
+    EXPECT_EQ(Archives::GetArchiveCount(ArchivesType::PlayerExp, 0), 1);
+    EXPECT_EQ(Carried(BranchType::branch0), 0);
+    std::vector<TaskItem*> cards = Cards();
+    ASSERT_EQ(cards.size(), 3u);
+    EXPECT_TRUE(Same(cards[0]->taskData, others[0]));
+    EXPECT_TRUE(Same(cards[1]->taskData, others[1]));
+    EXPECT_FALSE(Same(cards[2]->taskData, handed)) << "a new order took the free slot";
+}
+
+TEST_F(OrdersTest, TheFirstCompleteCardStartsTheGuideOnIt) {
+    SaveOrders({Order({{30, "branch0"}}), Order({{5, "branch0"}}), Order({{30, "branch0"}})});
+    Play();
+    EXPECT_EQ(Archives::GetArchiveCount(ArchivesType::Guide, 0), 0);
+    TaskItem* card = Cards()[1];
+    Fill(*card);
+    StepFrames(1);
+    EXPECT_EQ(Archives::GetArchiveCount(ArchivesType::Guide, 0), 1);
+    ASSERT_TRUE(grove::GuidePanel::Instance);
+    EXPECT_TRUE(grove::GuidePanel::Instance->b_Guideing);
+    EXPECT_EQ(grove::GuidePanel::Instance->guide_model.get(), card->btn_Self.get());
+}
+
+TEST_F(OrdersTest, ACardIsRemovedEvenWhenTheVehicleNeverReports) {
+    // A drive-off object without its animation: no "OutScene" ever comes.
+    engine::Resources::RegisterPrefab("Entities/Prefabs/Finished", [](engine::GameObject& root) {
+        engine::GameObject::Create("an", root.transform());
+    });
+    Play();
+    TaskItem* card = Cards()[0];
+    Fill(*card);
+    StepFrames(1);
+    Tap(card);
+    engine::Ref<TaskItem> handed(card);
+    AdvanceSeconds(TaskItem::kHandInTimeout - 0.2);
+    EXPECT_TRUE(handed) << "waiting for the vehicle";
+    AdvanceSeconds(0.6);
+    EXPECT_FALSE(handed) << "gone after the time-out";
+    EXPECT_EQ(Cards().size(), 3u);
+}
+
+}  // namespace
