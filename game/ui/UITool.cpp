@@ -47,13 +47,14 @@ void UITool::SetTouchSwitch(bool isOpen) {
 }
 
 void UITool::DirectDestroy() {
-    if (!gameObject() || gameObject()->isDestroying()) return;
+    engine::GameObject* go = gameObject();
+    if (!go || go->isDestroying() || engine::World::IsPendingDestroy(go)) return;
     if (ED_OnCloseSelf) {
         ED_Void fired = ED_OnCloseSelf;
         ED_OnCloseSelf.Clear();
         fired.Invoke();
     }
-    engine::World::Destroy(gameObject());
+    engine::World::Destroy(go);
 }
 
 std::function<void()> UITool::ThenDestroy(std::function<void()> callback) {

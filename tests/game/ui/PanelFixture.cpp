@@ -1,0 +1,179 @@
+#include "PanelFixture.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/input/Input.h"
+#include "engine/loop/FrameLoop.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Selectable.h"
+
+namespace grove::testing {
+namespace {
+
+engine::GameObject* Layer(const std::string& name, engine::Transform* parent) {
+    auto* go = engine::GameObject::CreateWith<engine::RectTransform>(name, parent);
+    go->transformAs<engine::RectTransform>()->Stretch();
+    return go;
+}
+
+engine::GameObject* CanvasLayer(const std::string& name, engine::Transform* parent, int order) {
+    engine::GameObject* go = Layer(name, parent);
+    auto* canvas = go->AddComponent<engine::Canvas>();
+    canvas->sortingOrder = order;
+    canvas->UpdateRootRect();
+    return go;
+}
+
+void Frame(const std::function<void()>& feed) {
+    engine::Input::BeginFrame();
+    feed();
+    engine::Clock::Advance(std::chrono::duration<double>(1.0 / 60.0));
+    engine::FrameLoop::Step(1.0f / 60.0f);
+}
+
+}  // namespace
+
+void PanelFixture::SetUp() {
+    TableFixture::SetUp();
+    engine::PlayerPrefs::Open(dataDir);
+    engine::Audio::Init(false);
+    engine::Tweens::Install();
+    engine::EventSystem::Install();
+    engine::Screen::SetSize(540, 960);
+    engine::GameObject* ui = engine::GameObject::Create("UICanva");
+    ui_ = ui;
+    engine::GameObject* canvas = CanvasLayer("Canvas", ui->transform(), 0);
+    engine::GameObject* cut = Layer("CutScreen", canvas->transform());
+    cut->AddComponent<engine::CanvasGroup>()->alpha = 0;
+    cut->AddComponent<engine::Image>()->color = engine::Color::Black();
+    cut->GetComponent<engine::Image>()->raycastTarget = false;
+    cut->SetActive(false);
+    CanvasLayer("Canvas_Open", ui->transform(), 10);
+    engine::GameObject* top = CanvasLayer("Canvas_Top", ui->transform(), 20);
+    Layer("TipsParent", top->transform());
+    Layer("TopParent", top->transform());
+    engine::GameObject* mask = Layer("ScreenMask", top->transform());
+    mask->AddComponent<engine::Image>()->color = engine::Color::Clear();
+    mask->SetActive(false);
+}
+
+void PanelFixture::TearDown() {
+    renderer_.reset();
+    if (sdl_) SDL_DestroyRenderer(sdl_);
+    if (surface_) SDL_FreeSurface(surface_);
+    sdl_ = nullptr;
+    surface_ = nullptr;
+    engine::FrameLoop::hooks().uiStep = nullptr;
+    engine::Audio::Shutdown();
+    engine::PlayerPrefs::Close();
+    TableFixture::TearDown();
+}
+
+engine::Transform* PanelFixture::canvas() const {
+    return engine::SceneManager::Find("UICanva/Canvas")->transform();
+}
+engine::Transform* PanelFixture::canvasOpen() const {
+    return engine::SceneManager::Find("UICanva/Canvas_Open")->transform();
+}
+engine::GameObject* PanelFixture::mask() const {
+    return engine::SceneManager::FindInChildren(ui_.get(), "ScreenMask");
+}
+engine::CanvasGroup* PanelFixture::cutScreen() const {
+    return engine::SceneManager::FindInChildren(ui_.get(), "CutScreen")->GetComponent<engine::CanvasGroup>();
+}
+
+engine::RectTransform* PanelFixture::MakeRect(const std::string& name, engine::Transform* parent,
+                                              glm::vec2 pos, glm::vec2 size) {
+    auto* go = engine::GameObject::CreateWith<engine::RectTransform>(name, parent);
+    auto* rt = go->transformAs<engine::RectTransform>();
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(pos);
+    return rt;
+}
+
+engine::Image* PanelFixture::MakeImage(const std::string& name, engine::Transform* parent, glm::vec2 pos,
+                                       glm::vec2 size, engine::Color color) {
+    auto* image = MakeRect(name, parent, pos, size)->gameObject()->AddComponent<engine::Image>();
+    image->color = color;
+    return image;
+}
+
+engine::Button* PanelFixture::MakeButton(const std::string& name, engine::Transform* parent, glm::vec2 pos,
+                                         glm::vec2 size, int* clicks) {
+    engine::Image* image = MakeImage(name, parent, pos, size);
+    auto* button = image->gameObject()->AddComponent<engine::Button>();
+    button->targetGraphic = image;
+    if (clicks) button->onClick() += [clicks] { ++*clicks; };
+    return button;
+}
+
+void PanelFixture::RegisterPanel(const std::string& path, std::function<void(engine::GameObject&)> build) {
+    engine::Resources::RegisterPrefab(
+        path,
+        [build = std::move(build)](engine::GameObject& root) {
+            root.transformAs<engine::RectTransform>()->Stretch();
+            build(root);
+        },
+        [] { return std::make_unique<engine::RectTransform>(); });
+}
+
+void PanelFixture::Down(glm::vec2 p) {
+    Frame([&] { engine::Input::PointerDown(p); });
+}
+void PanelFixture::MoveTo(glm::vec2 p) {
+    Frame([&] { engine::Input::PointerMove(p); });
+}
+void PanelFixture::Up(glm::vec2 p) {
+    Frame([&] { engine::Input::PointerUp(p); });
+}
+void PanelFixture::Tap(glm::vec2 p) {
+    Down(p);
+    Up(p);
+}
+
+void PanelFixture::DragFromTo(glm::vec2 from, glm::vec2 to, int steps) {
+    Down(from);
+    for (int i = 1; i <= steps; ++i) MoveTo(from + (to - from) * (static_cast<float>(i) / steps));
+    Up(to);
+}
+
+glm::vec2 PanelFixture::ScreenCentre(const engine::RectTransform& rect) const {
+    auto c = rect.GetWorldCorners();
+    return engine::RectTransformUtility::WorldToScreenPoint((c[0] + c[2]) * 0.5f);
+}
+
+void PanelFixture::Draw(const std::string& shotName) {
+    if (!renderer_) {
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
+        sdl_ = SDL_CreateSoftwareRenderer(surface_);
+        renderer_ = std::make_unique<engine::Renderer>(sdl_);
+    }
+    renderer_->RenderFrame();
+    const char* dir = std::getenv("GROVE_UI_SHOTS");
+    if (!shotName.empty() && dir && *dir) renderer_->SaveScreenshot(std::string(dir) + "/" + shotName);
+}
+
+int PanelFixture::CountNear(SDL_Rect area, engine::Color rgb) const {
+    if (!surface_) return 0;
+    SDL_Color want = rgb.ToSDL();
+    int n = 0;
+    for (int y = std::max(0, area.y); y < std::min(surface_->h, area.y + area.h); ++y) {
+        auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface_->pixels) +
+                                                      y * surface_->pitch);
+        for (int x = std::max(0, area.x); x < std::min(surface_->w, area.x + area.w); ++x) {
+            uint32_t p = row[x];
+            int r = static_cast<int>((p >> 16) & 255), g = static_cast<int>((p >> 8) & 255),
+                b = static_cast<int>(p & 255);
+            if (std::abs(r - want.r) <= 24 && std::abs(g - want.g) <= 24 && std::abs(b - want.b) <= 24) ++n;
+        }
+    }
+    return n;
+}
+
+}  // namespace grove::testing
