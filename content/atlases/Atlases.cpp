@@ -5,9 +5,10 @@
 namespace grove::content {
 
 void RegisterAtlases() {
-    engine::Resources::Register<engine::SpriteAtlas>("UI/Game", BuildGameAtlas());
-    engine::Resources::Register<engine::SpriteAtlas>("UI/Icon", BuildIconAtlas());
-    engine::Resources::Register<engine::SpriteAtlas>("UI/Editer", BuildEditerAtlas());
+    // Drawn when first asked for: a run or a test that never shows an icon pays nothing.
+    engine::Resources::RegisterLazy<engine::SpriteAtlas>("UI/Game", BuildGameAtlas);
+    engine::Resources::RegisterLazy<engine::SpriteAtlas>("UI/Icon", BuildIconAtlas);
+    engine::Resources::RegisterLazy<engine::SpriteAtlas>("UI/Editer", BuildEditerAtlas);
 }
 
 }  // namespace grove::content

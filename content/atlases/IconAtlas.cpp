@@ -1,6 +1,7 @@
 // The icon atlas: every sprite name the tables give (materials, equipment, blueprints, vehicles,
 // gains, buffs) plus the currencies and the quality tiles.
 #include <cctype>
+#include <map>
 #include <set>
 #include <string>
 
@@ -9,12 +10,14 @@
 #include "engine/render/Painter.h"
 #include "game/config/BranchTemplate.h"
 #include "game/config/BuffTemplate.h"
+#include "game/config/ConfigManager.h"
 #include "game/config/DrawTemplate.h"
 #include "game/config/EnumInfo.h"
 #include "game/config/EquipTemplate.h"
 #include "game/config/FinishedTemplate.h"
 #include "game/config/GainTemplate.h"
 #include "game/config/StringTemplate.h"
+#include "game/config/TableCell.h"
 
 namespace grove::content {
 namespace {
@@ -33,6 +36,44 @@ std::string Initial(std::string_view key) {
 // The tier of an item is the number its icon name ends with.
 int Tier(std::string_view icon) {
     return !icon.empty() && std::isdigit(static_cast<unsigned char>(icon.back())) ? icon.back() - '0' : 0;
+}
+
+// The English names of the text table by key, whatever the language: the shape of a material
+// follows what its name says it is.
+std::map<std::string, std::string, std::less<>> EnglishNames() {
+    std::map<std::string, std::string, std::less<>> names;
+    const std::string text = ConfigManager::GetConfigText("StringTemplate");
+    for (std::string_view row : TableCell::Split(text, "%-%")) {
+        auto cells = TableCell::Split(row, "%^%");
+        if (cells.size() >= 2) names.emplace(std::string(cells[0]), std::string(cells[1]));
+    }
+    return names;
+}
+
+// One of the eight material shapes (see art::Material) by the last word of the name; the
+// fallback for names that say nothing.
+int ShapeOf(std::string_view name, int fallback) {
+    std::string word(
+        name.substr(name.find_last_of(' ') == std::string_view::npos ? 0 : name.find_last_of(' ') + 1));
+    for (char& ch : word) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    auto ends = [&](std::initializer_list<std::string_view> suffixes) {
+        for (std::string_view s : suffixes)
+            if (word.size() >= s.size() && word.compare(word.size() - s.size(), s.size(), s) == 0)
+                return true;
+        return false;
+    };
+    if (ends({"twig", "switch", "sprig", "shoot", "stalk", "needles", "knee", "key", "clove"})) return 0;
+    if (ends({"leaf", "blossom", "petal", "catkin", "fluff", "tuft", "puff", "osmanthus"})) return 1;
+    if (ends({"cone", "spike"})) return 3;
+    if (ends({"nut", "acorn", "seed", "pod", "nutmeg"})) return 4;
+    if (ends({"berry", "cherry", "lychee", "olive", "date", "jujube"})) return 5;
+    if (ends({"bark", "log", "wood", "root", "teak", "ebony", "mahogany"})) return 6;
+    if (ends({"resin", "latex", "gum", "frankincense", "camphor", "lacquer", "blood", "shard", "thread"}))
+        return 7;
+    if (ends({"apple", "pear", "plum", "peach", "apricot", "lemon", "orange", "fig", "quince", "persimmon",
+              "banana", "coconut", "mango", "papaya", "avocado", "durian", "fruit", "loquat"}))
+        return 2;
+    return fallback;
 }
 
 class IconSheet {
@@ -55,11 +96,14 @@ class IconSheet {
 
 std::shared_ptr<engine::SpriteAtlas> BuildIconAtlas() {
     IconSheet sheet;
+    const auto english = EnglishNames();
     for (const auto& row : BranchTemplate::Lis()) {
         engine::Color tint =
             engine::Color::FromHex(row->tint).value_or(engine::Color::FromBytes(150, 110, 70));
-        int variant = static_cast<int>(row->branchType);
-        std::string glyph = Initial(row->name ? row->name->key : row->key);
+        std::string key = row->name ? row->name->key : row->key;
+        auto name = english.find(key);
+        int variant = ShapeOf(name == english.end() ? "" : name->second, static_cast<int>(row->branchType));
+        std::string glyph = Initial(key);
         sheet.Add(row->iconSprite, kIcon, kIcon,
                   [&](engine::Painter& p) { art::Material(p, variant, tint, glyph); });
     }

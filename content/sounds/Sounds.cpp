@@ -1,4 +1,4 @@
-// The game's sounds, made at start-up: soft sine and bell timbres, short envelopes, nothing above
+// The game's sounds, made when first played: soft sine and bell timbres, short envelopes, nothing above
 // a gentle peak; the music is a slow eight-bar loop in C major.
 #include "content/sounds/Sounds.h"
 
@@ -171,8 +171,9 @@ std::shared_ptr<engine::AudioClip> MakeSound(const std::string& key) {
 }
 
 void RegisterSounds() {
+    // Each clip is made when it is first played.
     for (const std::string& key : SoundKeys())
-        engine::Resources::Register<engine::AudioClip>("Audio/" + key, MakeSound(key));
+        engine::Resources::RegisterLazy<engine::AudioClip>("Audio/" + key, [key] { return MakeSound(key); });
 }
 
 }  // namespace grove::content

@@ -67,6 +67,22 @@ std::map<Resources::Key, std::shared_ptr<void>>& Resources::Store() {
     return store;
 }
 
+std::map<Resources::Key, std::function<std::shared_ptr<void>()>>& Resources::Lazy() {
+    static std::map<Key, std::function<std::shared_ptr<void>()>> lazy;
+    return lazy;
+}
+
+std::shared_ptr<void> Resources::MakeLazy(const Key& key) {
+    auto it = Lazy().find(key);
+    if (it == Lazy().end()) return nullptr;
+    // Taken out first, so a maker that loads other resources cannot run itself again.
+    auto make = std::move(it->second);
+    Lazy().erase(it);
+    std::shared_ptr<void> made = make();
+    if (made) Store()[key] = made;
+    return made;
+}
+
 void Resources::RegisterPrefab(const std::string& path, std::function<void(GameObject&)> build,
                                std::function<std::unique_ptr<Transform>()> makeTransform) {
     auto prefab = std::make_shared<Prefab>();
@@ -79,6 +95,8 @@ void Resources::RegisterPrefab(const std::string& path, std::function<void(GameO
 
 bool Resources::Exists(const std::string& path) {
     for (auto& [key, value] : Store())
+        if (key.first == path) return true;
+    for (auto& [key, make] : Lazy())
         if (key.first == path) return true;
     return Texts().count(path) > 0;
 }
@@ -123,6 +141,7 @@ void Resources::UnloadUnusedAssets() {
 
 void Resources::Clear() {
     Store().clear();
+    Lazy().clear();
     Texts().clear();
 }
 

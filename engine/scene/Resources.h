@@ -26,15 +26,26 @@ class Resources {
   public:
     template <class T>
     static void Register(const std::string& path, std::shared_ptr<T> resource) {
-        Store()[{path, std::type_index(typeid(T))}] = std::static_pointer_cast<void>(std::move(resource));
+        Key key{path, std::type_index(typeid(T))};
+        Lazy().erase(key);
+        Store()[key] = std::static_pointer_cast<void>(std::move(resource));
     }
     static void RegisterPrefab(const std::string& path, std::function<void(GameObject&)> build,
                                std::function<std::unique_ptr<Transform>()> makeTransform = {});
+    // A resource made by `make` the first time it is loaded, then kept (drawn atlases and
+    // synthesised clips cost nothing until something asks for them).
+    template <class T>
+    static void RegisterLazy(const std::string& path, std::function<std::shared_ptr<T>()> make) {
+        Key key{path, std::type_index(typeid(T))};
+        Store().erase(key);
+        Lazy()[key] = [make = std::move(make)] { return std::static_pointer_cast<void>(make()); };
+    }
 
     template <class T>
     static std::shared_ptr<T> Load(const std::string& path) {
-        auto it = Store().find({path, std::type_index(typeid(T))});
-        if (it == Store().end()) return nullptr;
+        Key key{path, std::type_index(typeid(T))};
+        auto it = Store().find(key);
+        if (it == Store().end()) return std::static_pointer_cast<T>(MakeLazy(key));
         return std::static_pointer_cast<T>(it->second);
     }
     static std::shared_ptr<Prefab> LoadPrefab(const std::string& path) { return Load<Prefab>(path); }
@@ -57,6 +68,9 @@ class Resources {
   private:
     using Key = std::pair<std::string, std::type_index>;
     static std::map<Key, std::shared_ptr<void>>& Store();
+    static std::map<Key, std::function<std::shared_ptr<void>()>>& Lazy();
+    // Makes and keeps a lazy resource; null when there is none under the key.
+    static std::shared_ptr<void> MakeLazy(const Key& key);
 };
 
 // A copy of a prefab, or a clone of a live object with references remapped, under `parent`.
