@@ -426,8 +426,10 @@ void BuildModelStage(GameObject& root) {
     cam->transform()->SetLocalPosition({0.9f, 2.3f, -6.2f});
     cam->transform()->LookAt(cam->transform()->parent()->TransformPoint({0.1f, 0.75f, 0}));
     GameObject* ground = GameObject::Create("Ground", root.transform());
-    ground->AddComponent<engine::MeshRenderer>()->SetMesh(
-        engine::Mesh::Plane(40, Color::FromBytes(150, 196, 110)));
+    auto* groundRenderer = ground->AddComponent<engine::MeshRenderer>();
+    groundRenderer->SetMesh(engine::Mesh::Plane(40, Color::FromBytes(150, 196, 110)));
+    // Under everything, whatever the painter's depth order says.
+    groundRenderer->SetSortingOrder(engine::Drawable::kGroundOrder);
     ground->SetLayer(ModelStage::kModelLayer);
     stage->camera = camera;
     stage->point = GameObject::Create("point", root.transform())->transform();

@@ -51,19 +51,25 @@ void Bot::Tap(glm::vec2 at) {
 }
 
 bool Bot::TapSomething() {
-    // The level-up window first: it covers the screen.
-    for (LevelUpPanel* panel : engine::SceneManager::FindObjectsOfType<LevelUpPanel>()) {
-        engine::Button* close = panel->btn_close.get();
-        if (!close || !close->IsInteractable()) continue;
-        if (!panelSeen_.count(panel->GetInstanceID())) panelSeen_[panel->GetInstanceID()] = frame_;
-        if (frame_ - panelSeen_[panel->GetInstanceID()] < static_cast<int>(kWindowSettleSeconds * 60))
+    // The level-up window first: it covers the screen. Windows open under their own layer, so
+    // only that layer's children are looked at.
+    if (!windows_) windows_ = engine::SceneManager::Find("UICanva/Canvas_Open");
+    if (engine::GameObject* layer = windows_.get()) {
+        for (engine::Transform* child : layer->transform()->children()) {
+            auto* panel = child->gameObject()->GetComponent<LevelUpPanel>();
+            engine::Button* close = panel ? panel->btn_close.get() : nullptr;
+            if (!close || !close->IsInteractable()) continue;
+            if (!panelSeen_.count(panel->GetInstanceID())) panelSeen_[panel->GetInstanceID()] = frame_;
+            if (frame_ - panelSeen_[panel->GetInstanceID()] < static_cast<int>(kWindowSettleSeconds * 60))
+                return true;
+            Release();
+            if (rest_ > 0) return true;
+            Tap(ScreenOf(*close->transform()));
             return true;
-        Release();
-        if (rest_ > 0) return true;
-        Tap(ScreenOf(*close->transform()));
-        return true;
+        }
     }
-    TaskController* board = engine::SceneManager::FindObjectOfType<TaskController>();
+    if (!board_) board_ = engine::SceneManager::FindObjectOfType<TaskController>();
+    TaskController* board = board_.get();
     if (!board) return false;
     for (const auto& ref : board->lis_TaskItems) {
         TaskItem* card = ref.get();

@@ -2,11 +2,12 @@
 #include <glm/glm.hpp>
 #include <map>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 
 namespace grove {
 
-class Tree;
+class TaskController;
 
 // Plays the game through the pointer, like a player with one finger: it walks to the nearest
 // ripe tree or drop by dragging the joystick, hands in complete orders by tapping their cards and
@@ -49,7 +50,9 @@ class Bot {
     engine::Ref<engine::Object> target_;
     double targetSince_ = 0;
     std::map<int, double> shunned_;  // instance id -> until
-    std::map<int, int> panelSeen_;   // window instance id -> first frame seen
+    std::map<int, int> panelSeen_;
+    engine::Ref<engine::GameObject> windows_;
+    engine::Ref<TaskController> board_;  // window instance id -> first frame seen
 };
 
 }  // namespace grove

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "game/audio/SoundManager.h"
 #include "game/config/BranchTemplate.h"
 #include "game/config/DataManager.h"
 #include "game/config/FinishedTemplate.h"
@@ -16,6 +17,7 @@
 #include "game/goals/AwardItem.h"
 #include "game/goals/ModelStage.h"
 #include "game/save/LargeNumberController.h"
+#include "game/ui/UGUIAtlas.h"
 #include "game/ui/UIManager.h"
 #include "game/world/MapManager.h"
 
@@ -48,6 +50,7 @@ void LevelUpPanel::GrowMapLater() {
 }
 
 void LevelUpPanel::SuperOnStart() {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayEffect("victory");
     if (engine::Button* close = btn_close.get()) close->onClick().Add(this, &LevelUpPanel::OnClickClose);
     const auto& now = playerLevelData_now;
     const auto& next = playerLevelData_next;
@@ -62,6 +65,8 @@ void LevelUpPanel::SuperOnStart() {
         t->text = std::to_string(next->i_Capacitylncreased);
     auto branch = next->unlockTree ? next->unlockTree->defaultBranch : nullptr;
     if (engine::Text* name = tx_name.get()) name->text = branch && branch->name ? branch->name->text : "";
+    if (engine::Image* icon = img_icon.get(); icon && branch)
+        icon->SetSprite(UGUIAtlas::GetSprite(UGUIAtlas::AtlasType::Icon, branch->iconSprite));
     // The items are not shown: the equipment inventory does not exist in this build.
     if (engine::GameObject* tile = equipItem.get()) tile->SetActive(false);
     ShowModel();

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "game/audio/SoundManager.h"
 #include "game/config/BranchTemplate.h"
 #include "game/config/DataManager.h"
 #include "game/config/FinishedTemplate.h"
@@ -263,6 +264,7 @@ void TaskItem::OnClickSelf() {
         DoShank(transform(), 1.1f);
         return;
     }
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayEffect("order");
     // Off the stack's callbacks first, so the card keeps its complete look while it is spent.
     b_CommonGet = true;
     Unsubscribe();

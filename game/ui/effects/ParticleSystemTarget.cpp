@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/loop/Time.h"
+#include "game/audio/SoundManager.h"
 #include "game/core/SKUtils.h"
 
 namespace grove {
@@ -37,6 +38,7 @@ void ParticleSystemTarget::PlayTowards(engine::Transform* end) {
 }
 
 void ParticleSystemTarget::Play(glm::vec3 start, engine::Transform* end, int count) {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayEffect("gold_get");
     transform()->SetPosition(start);
     if (engine::ParticleSystem* system = currentParticleSystem.get()) {
         system->main.maxParticles = std::min(count, kMaxParticles);
