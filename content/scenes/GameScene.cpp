@@ -3,6 +3,7 @@
 #include "content/prefabs/WorldLayers.h"
 #include "content/scenes/Scenes.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/core/GameController.h"
@@ -24,6 +25,9 @@ engine::GameObject* BuildInterface() {
     MakeCanvas(MakeRect("Canvas_Open", ui->transform()), 10);
     engine::GameObject* top = MakeRect("Canvas_Top", ui->transform());
     MakeCanvas(top, 20);
+    // Where the score tips and the top banners go.
+    Stretch(MakeRect("TipsParent", top->transform()));
+    Stretch(MakeRect("TopParent", top->transform()));
     // Swallows touches while a transition runs.
     engine::GameObject* mask = MakeRect("ScreenMask", top->transform());
     Stretch(mask);
@@ -58,8 +62,9 @@ void RegisterGameScene() {
 
         engine::GameObject* ui = BuildInterface();
         engine::GameObject* guide =
-            MakeRect("GuidePanel", engine::SceneManager::FindInChildren(ui, "Canvas_Top")->transform());
-        auto* guidePanel = guide->AddComponent<GuidePanel>();
+            engine::Instantiate(*engine::Resources::LoadPrefab("UI/Prefabs/GuidePanel"),
+                                engine::SceneManager::FindInChildren(ui, "Canvas_Top")->transform());
+        auto* guidePanel = guide->GetComponent<GuidePanel>();
 
         engine::GameObject* model = engine::GameObject::Create("UIPlayerModel");
         model->SetActive(false);
