@@ -2,10 +2,8 @@
 
 #include <SDL.h>
 
-#include <array>
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
-#include <map>
 
 #include "engine/core/Transform.h"
 #include "engine/render/Mesh.h"
@@ -43,7 +41,7 @@ void ModelBuilder::Face(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 inside,
 }
 
 void ModelBuilder::Frustum(glm::vec3 base, glm::vec3 axis, float height, float rBottom, float rTop, int sides,
-                           Paint paint, float twistDegrees) {
+                           Paint paint, float twistDegrees, bool capTop) {
     axis = glm::normalize(axis);
     glm::vec3 u = Perpendicular(axis), v = glm::cross(axis, u);
     glm::vec3 top = base + axis * height;
@@ -59,42 +57,32 @@ void ModelBuilder::Frustum(glm::vec3 base, glm::vec3 axis, float height, float r
         if (rTop > 1e-5f) {
             Face(b0, b1, t1, inside, paint);
             Face(b0, t1, t0, inside, paint);
-            Face(top, t0, t1, inside, paint);
+            if (capTop) Face(top, t0, t1, inside, paint);
         } else {
             Face(b0, b1, top, inside, paint);
         }
-        if (rBottom > 1e-5f) Face(base, b1, b0, inside, paint);
     }
 }
 
-void ModelBuilder::Ball(glm::vec3 centre, glm::vec3 radii, Paint paint, float jitter, bool smooth) {
+void ModelBuilder::Ball(glm::vec3 centre, glm::vec3 radii, Paint paint, float jitter) {
     const float t = 1.6180340f;
     std::vector<glm::vec3> verts = {{-1, t, 0}, {1, t, 0}, {-1, -t, 0}, {1, -t, 0},
                                     {0, -1, t}, {0, 1, t}, {0, -1, -t}, {0, 1, -t},
                                     {t, 0, -1}, {t, 0, 1}, {-t, 0, -1}, {-t, 0, 1}};
-    std::vector<std::array<int, 3>> faces = {{0, 11, 5}, {0, 5, 1},  {0, 1, 7},   {0, 7, 10}, {0, 10, 11},
-                                             {1, 5, 9},  {5, 11, 4}, {11, 10, 2}, {10, 7, 6}, {7, 1, 8},
-                                             {3, 9, 4},  {3, 4, 2},  {3, 2, 6},   {3, 6, 8},  {3, 8, 9},
-                                             {4, 9, 5},  {2, 4, 11}, {6, 2, 10},  {8, 6, 7},  {9, 8, 1}};
-    for (auto& p : verts) p = glm::normalize(p);
-    if (smooth) {
-        std::map<std::pair<int, int>, int> mids;
-        auto mid = [&](int a, int b) {
-            auto key = std::minmax(a, b);
-            auto it = mids.find(key);
-            if (it != mids.end()) return it->second;
-            verts.push_back(glm::normalize(verts[a] + verts[b]));
-            return mids[key] = static_cast<int>(verts.size()) - 1;
-        };
-        std::vector<std::array<int, 3>> finer;
-        for (auto& f : faces) {
-            int ab = mid(f[0], f[1]), bc = mid(f[1], f[2]), ca = mid(f[2], f[0]);
-            finer.insert(finer.end(), {{f[0], ab, ca}, {f[1], bc, ab}, {f[2], ca, bc}, {ab, bc, ca}});
-        }
-        faces = std::move(finer);
-    }
-    for (auto& p : verts) p = centre + p * radii * (1.0f + jitter * Noise());
-    for (auto& f : faces) Face(verts[f[0]], verts[f[1]], verts[f[2]], centre, paint);
+    static const int faces[20][3] = {{0, 11, 5}, {0, 5, 1},  {0, 1, 7},   {0, 7, 10}, {0, 10, 11},
+                                     {1, 5, 9},  {5, 11, 4}, {11, 10, 2}, {10, 7, 6}, {7, 1, 8},
+                                     {3, 9, 4},  {3, 4, 2},  {3, 2, 6},   {3, 6, 8},  {3, 8, 9},
+                                     {4, 9, 5},  {2, 4, 11}, {6, 2, 10},  {8, 6, 7},  {9, 8, 1}};
+    for (auto& p : verts) p = centre + glm::normalize(p) * radii * (1.0f + jitter * Noise());
+    for (const auto& f : faces) Face(verts[f[0]], verts[f[1]], verts[f[2]], centre, paint);
+}
+
+void ModelBuilder::Gem(glm::vec3 centre, float radius, Paint paint) {
+    const glm::vec3 axes[6] = {{radius, 0, 0},  {0, radius, 0},  {0, 0, radius},
+                               {-radius, 0, 0}, {0, -radius, 0}, {0, 0, -radius}};
+    for (int x : {0, 3})
+        for (int y : {1, 4})
+            for (int z : {2, 5}) Face(centre + axes[x], centre + axes[y], centre + axes[z], centre, paint);
 }
 
 void ModelBuilder::Box(glm::vec3 centre, glm::vec3 size, Paint paint, glm::vec3 eulerDegrees) {

@@ -37,12 +37,15 @@ class ModelBuilder {
     explicit ModelBuilder(uint32_t seed = 1) : seed_(seed) {}
 
     // A prism or frustum along `axis` from `base`: `sides` faces, radii at both ends (a top radius
-    // of 0 makes a cone), turned by `twistDegrees` about the axis.
+    // of 0 makes a cone), turned by `twistDegrees` about the axis. Its base is open (it stands on
+    // the ground or in another part); the top is closed when `capTop`.
     void Frustum(glm::vec3 base, glm::vec3 axis, float height, float rBottom, float rTop, int sides,
-                 Paint paint, float twistDegrees = 0);
-    // A low-poly ball (an icosahedron, once subdivided when `smooth`) stretched by `radii`; the
-    // vertices are pushed in and out by up to `jitter` of the radius for an organic shape.
-    void Ball(glm::vec3 centre, glm::vec3 radii, Paint paint, float jitter = 0.12f, bool smooth = false);
+                 Paint paint, float twistDegrees = 0, bool capTop = true);
+    // A small eight-faced gem (fruit, berries, flowers).
+    void Gem(glm::vec3 centre, float radius, Paint paint);
+    // A low-poly ball (an icosahedron) stretched by `radii`; the vertices are pushed in and out by
+    // up to `jitter` of the radius for an organic shape.
+    void Ball(glm::vec3 centre, glm::vec3 radii, Paint paint, float jitter = 0.12f);
     // A box with its own rotation (degrees, engine order).
     void Box(glm::vec3 centre, glm::vec3 size, Paint paint, glm::vec3 eulerDegrees = glm::vec3(0.0f));
 

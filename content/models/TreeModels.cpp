@@ -27,142 +27,138 @@ glm::vec3 OnCircle(float radius, float degrees, float y) {
     return {std::sin(t) * radius, y, std::cos(t) * radius};
 }
 
+// Each shape keeps to about a hundred faces: trunks are open at the bottom and under the crown,
+// fruit are eight-faced gems.
 void Round(ModelBuilder& b) {
-    b.Frustum({0, 0, 0}, {0, 1, 0}, 1.3f, 0.24f, 0.15f, 6, P::Cell(kTrunk, kTrunkDark));
+    b.Frustum({0, 0, 0}, {0, 1, 0}, 1.4f, 0.24f, 0.15f, 5, P::Cell(kTrunk, kTrunkDark), 0, false);
     b.Ball({0, 2.05f, 0}, {1.05f, 0.95f, 1.05f}, P::Cell(kLeaf, kLeafDark), 0.14f);
     b.Ball({0.55f, 1.75f, 0.2f}, {0.62f, 0.55f, 0.62f}, P::Cell(kLeafDark, kLeaf), 0.12f);
-    b.Ball({-0.45f, 1.8f, -0.35f}, {0.6f, 0.55f, 0.6f}, P::Cell(kLeafLight, kLeaf), 0.12f);
-    b.Ball({0.1f, 2.75f, -0.1f}, {0.55f, 0.45f, 0.55f}, P::Cell(kLeafLight, kLeaf), 0.1f);
-    for (int i = 0; i < 6; ++i)
-        b.Ball(OnCircle(0.95f, 35.0f + i * 61.0f, 1.65f + 0.35f * (i % 3)), glm::vec3(0.13f),
-               P::Cell(kAccent, kAccentDark), 0.0f);
+    b.Ball({-0.2f, 2.7f, -0.1f}, {0.6f, 0.48f, 0.6f}, P::Cell(kLeafLight, kLeaf), 0.1f);
+    for (int i = 0; i < 5; ++i)
+        b.Gem(OnCircle(1.0f, 35.0f + i * 72.0f, 1.7f + 0.3f * (i % 3)), 0.14f, P::Cell(kAccent, kAccentDark));
 }
 
 void Tall(ModelBuilder& b) {
-    b.Frustum({0, 0, 0}, {0, 1, 0}, 1.7f, 0.2f, 0.13f, 6, P::Cell(kTrunk, kTrunkDark));
-    b.Ball({0, 2.5f, 0}, {0.72f, 1.45f, 0.72f}, P::Cell(kLeaf, kLeafDark), 0.1f, true);
+    b.Frustum({0, 0, 0}, {0, 1, 0}, 1.7f, 0.2f, 0.13f, 5, P::Cell(kTrunk, kTrunkDark), 0, false);
+    b.Ball({0, 2.5f, 0}, {0.72f, 1.45f, 0.72f}, P::Cell(kLeaf, kLeafDark), 0.1f);
     b.Ball({0.1f, 3.75f, 0.05f}, {0.42f, 0.6f, 0.42f}, P::Cell(kLeafLight, kLeaf), 0.1f);
     for (int i = 0; i < 4; ++i)
-        b.Ball(OnCircle(0.68f, 20.0f + i * 90.0f, 2.0f + 0.45f * i), glm::vec3(0.1f), P::Cell(kAccent), 0.0f);
+        b.Gem(OnCircle(0.7f, 20.0f + i * 90.0f, 2.0f + 0.45f * i), 0.11f, P::Cell(kAccent, kAccentDark));
 }
 
 void Cone(ModelBuilder& b) {
-    b.Frustum({0, 0, 0}, {0, 1, 0}, 0.8f, 0.22f, 0.16f, 6, P::Cell(kTrunkDark, kTrunk));
+    b.Frustum({0, 0, 0}, {0, 1, 0}, 0.8f, 0.22f, 0.16f, 5, P::Cell(kTrunkDark, kTrunk), 0, false);
     const float tiers[3][3] = {{0.6f, 1.25f, 1.5f}, {1.35f, 0.98f, 1.35f}, {2.05f, 0.68f, 1.25f}};
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
+        // Each tier's underside shows under its rim: a flat skirt closes it.
         b.Frustum({0, tiers[i][0], 0}, {0, 1, 0}, tiers[i][2], tiers[i][1], 0.0f, 8,
                   P::Cell(i == 1 ? kLeafDark : kLeaf, i == 1 ? kLeaf : kLeafDark), 22.5f * i);
-    b.Ball({0, 3.35f, 0}, glm::vec3(0.14f), P::Cell(kAccent), 0.0f);
+        b.Frustum({0, tiers[i][0], 0}, {0, -1, 0}, 0.12f, tiers[i][1], tiers[i][1] * 0.7f, 8,
+                  P::Cell(kLeafDark), 22.5f * i, false);
+    }
+    b.Gem({0, 3.35f, 0}, 0.16f, P::Cell(kAccent, kAccentDark));
 }
 
 void Bush(ModelBuilder& b) {
-    b.Frustum({0, 0, 0}, {0, 1, 0}, 0.35f, 0.18f, 0.14f, 5, P::Cell(kTrunkDark));
-    b.Ball({0, 0.85f, 0}, {0.95f, 0.7f, 0.95f}, P::Cell(kLeaf, kLeafDark), 0.14f, true);
+    b.Ball({0, 0.85f, 0}, {0.95f, 0.7f, 0.95f}, P::Cell(kLeaf, kLeafDark), 0.14f);
     b.Ball({0.6f, 0.6f, 0.3f}, {0.55f, 0.45f, 0.55f}, P::Cell(kLeafDark, kLeaf), 0.12f);
     b.Ball({-0.5f, 0.62f, -0.35f}, {0.55f, 0.45f, 0.55f}, P::Cell(kLeafLight, kLeaf), 0.12f);
-    b.Ball({-0.2f, 1.3f, 0.25f}, {0.45f, 0.35f, 0.45f}, P::Cell(kLeafLight, kLeaf), 0.1f);
-    for (int i = 0; i < 8; ++i)
-        b.Ball(OnCircle(0.85f + 0.1f * (i % 2), 15.0f + i * 45.0f, 0.55f + 0.3f * (i % 3)), glm::vec3(0.11f),
-               P::Cell(kAccent, kAccentDark), 0.0f);
+    for (int i = 0; i < 6; ++i)
+        b.Gem(OnCircle(0.9f, 15.0f + i * 60.0f, 0.6f + 0.3f * (i % 3)), 0.12f, P::Cell(kAccent, kAccentDark));
 }
 
 void Willow(ModelBuilder& b) {
-    b.Frustum({0, 0, 0}, {0.08f, 1, 0}, 1.0f, 0.26f, 0.2f, 6, P::Cell(kTrunk, kTrunkDark));
-    b.Frustum({0.08f, 1.0f, 0}, {-0.1f, 1, 0}, 1.0f, 0.2f, 0.14f, 6, P::Cell(kTrunk, kTrunkDark));
-    b.Ball({0, 2.35f, 0}, {1.3f, 0.75f, 1.3f}, P::Cell(kLeaf, kLeafDark), 0.1f, true);
+    b.Frustum({0, 0, 0}, {0.1f, 1, 0}, 2.0f, 0.26f, 0.16f, 5, P::Cell(kTrunk, kTrunkDark), 0, false);
+    b.Ball({0, 2.35f, 0}, {1.3f, 0.75f, 1.3f}, P::Cell(kLeaf, kLeafDark), 0.1f);
     // Hanging curtains of twigs around the crown's rim.
-    for (int i = 0; i < 10; ++i) {
-        glm::vec3 top = OnCircle(1.12f, i * 36.0f, 2.25f);
-        b.Frustum(top, {0, -1, 0}, 1.25f + 0.25f * (i % 3), 0.2f, 0.04f, 4, P::Cell(kLeafLight, kLeaf),
+    for (int i = 0; i < 8; ++i) {
+        glm::vec3 top = OnCircle(1.1f, i * 45.0f, 2.25f);
+        b.Frustum(top, {0, -1, 0}, 1.25f + 0.25f * (i % 3), 0.2f, 0.0f, 3, P::Cell(kLeafLight, kLeaf),
                   i * 13.0f);
     }
 }
 
 void Palm(ModelBuilder& b) {
     glm::vec3 at{0, 0, 0};
-    for (int i = 0; i < 5; ++i) {
-        glm::vec3 axis = glm::normalize(glm::vec3(0.12f + 0.05f * i, 1, 0));
-        b.Frustum(at, axis, 0.62f, 0.2f - 0.02f * i, 0.18f - 0.02f * i, 6,
-                  P::Cell(i % 2 ? kTrunkDark : kTrunk));
-        at += axis * 0.6f;
+    for (int i = 0; i < 4; ++i) {
+        glm::vec3 axis = glm::normalize(glm::vec3(0.12f + 0.06f * i, 1, 0));
+        b.Frustum(at, axis, 0.75f, 0.2f - 0.025f * i, 0.17f - 0.025f * i, 5,
+                  P::Cell(i % 2 ? kTrunkDark : kTrunk), 0, false);
+        at += axis * 0.72f;
     }
-    for (int i = 0; i < 7; ++i) {
-        float yaw = i * (360.0f / 7.0f);
+    for (int i = 0; i < 6; ++i) {
+        float yaw = i * 60.0f;
         glm::vec3 dir = OnCircle(1.0f, yaw, 0);
         b.Box(at + dir * 0.7f + glm::vec3(0, -0.12f, 0), {0.36f, 0.06f, 1.5f},
               P::Cell(i % 2 ? kLeaf : kLeafDark), {22.0f, yaw, 0});
     }
     for (int i = 0; i < 3; ++i)
-        b.Ball(at + OnCircle(0.18f, i * 120.0f, -0.15f), glm::vec3(0.15f), P::Cell(kAccent, kAccentDark),
-               0.0f);
+        b.Gem(at + OnCircle(0.18f, i * 120.0f, -0.15f), 0.15f, P::Cell(kAccent, kAccentDark));
 }
 
 void Bamboo(ModelBuilder& b) {
-    const float stalks[5][3] = {{0, 0, 3.2f},
-                                {0.35f, 0.2f, 2.7f},
-                                {-0.3f, 0.28f, 2.9f},
-                                {0.15f, -0.35f, 2.4f},
-                                {-0.25f, -0.25f, 2.1f}};
+    const float stalks[4][3] = {
+        {0, 0, 3.2f}, {0.35f, 0.2f, 2.7f}, {-0.3f, 0.28f, 2.9f}, {0.15f, -0.35f, 2.3f}};
     for (const auto& s : stalks) {
         glm::vec3 at{s[0], 0, s[1]};
         glm::vec3 axis = glm::normalize(glm::vec3(s[0] * 0.12f, 1, s[1] * 0.12f));
-        int segments = static_cast<int>(s[2] / 0.55f);
-        for (int k = 0; k < segments; ++k) {
-            b.Frustum(at, axis, 0.5f, 0.09f, 0.085f, 5, P::Cell(kLeafLight, kLeaf));
-            b.Frustum(at + axis * 0.5f, axis, 0.05f, 0.105f, 0.105f, 5, P::Cell(kLeafDark));
-            at += axis * 0.55f;
-        }
-        b.Ball(at + glm::vec3(0, 0.1f, 0), {0.42f, 0.18f, 0.42f}, P::Cell(kLeaf, kLeafDark), 0.2f);
+        b.Frustum(at, axis, s[2], 0.1f, 0.08f, 4, P::Cell(kLeafLight, kLeaf), 45, false);
+        // Two joints on the stalk.
+        for (float f : {0.35f, 0.7f})
+            b.Frustum(at + axis * (s[2] * f), axis, 0.06f, 0.12f, 0.12f, 4, P::Cell(kLeafDark), 45, false);
+        b.Ball(at + axis * s[2] + glm::vec3(0, 0.1f, 0), {0.42f, 0.18f, 0.42f}, P::Cell(kLeaf, kLeafDark),
+               0.2f);
     }
-    b.Ball({0, 0.05f, 0}, {0.5f, 0.12f, 0.5f}, P::Cell(kAccent), 0.2f);
+    b.Gem({0.05f, 0.1f, 0.05f}, 0.2f, P::Cell(kAccent, kAccentDark));
 }
 
 void Baobab(ModelBuilder& b) {
-    b.Frustum({0, 0, 0}, {0, 1, 0}, 1.9f, 0.62f, 0.42f, 7, P::Cell(kTrunk, kTrunkDark));
-    for (int i = 0; i < 5; ++i) {
-        glm::vec3 dir = OnCircle(1.0f, i * 72.0f + 10.0f, 0);
+    b.Frustum({0, 0, 0}, {0, 1, 0}, 1.9f, 0.62f, 0.42f, 7, P::Cell(kTrunk, kTrunkDark), 0, false);
+    for (int i = 0; i < 4; ++i) {
+        glm::vec3 dir = OnCircle(1.0f, i * 90.0f + 10.0f, 0);
         glm::vec3 axis = glm::normalize(dir + glm::vec3(0, 0.9f, 0));
-        b.Frustum(glm::vec3(0, 1.8f, 0) + dir * 0.25f, axis, 0.8f, 0.16f, 0.08f, 5, P::Cell(kTrunkDark));
-        b.Ball(glm::vec3(0, 2.45f, 0) + dir * 0.85f, {0.75f, 0.32f, 0.75f}, P::Cell(kLeaf, kLeafDark), 0.15f);
+        b.Frustum(glm::vec3(0, 1.8f, 0) + dir * 0.25f, axis, 0.8f, 0.16f, 0.0f, 4, P::Cell(kTrunkDark));
+        if (i % 2 == 0)
+            b.Ball(glm::vec3(0, 2.45f, 0) + dir * 0.85f, {0.75f, 0.32f, 0.75f}, P::Cell(kLeaf, kLeafDark),
+                   0.15f);
     }
-    b.Ball({0, 2.6f, 0}, {1.0f, 0.35f, 1.0f}, P::Cell(kLeafLight, kLeaf), 0.12f);
-    for (int i = 0; i < 4; ++i)
-        b.Ball(OnCircle(0.9f, 40.0f + i * 90.0f, 2.1f), {0.1f, 0.22f, 0.1f}, P::Cell(kAccent), 0.0f);
+    b.Ball({0, 2.6f, 0}, {1.05f, 0.35f, 1.05f}, P::Cell(kLeafLight, kLeaf), 0.12f);
+    for (int i = 0; i < 3; ++i)
+        b.Gem(OnCircle(0.95f, 40.0f + i * 120.0f, 2.15f), 0.14f, P::Cell(kAccent, kAccentDark));
 }
 
 void Cactus(ModelBuilder& b) {
-    b.Frustum({0, 0, 0}, {0, 1, 0}, 2.1f, 0.36f, 0.32f, 8, P::Cell(kLeaf, kLeafDark));
-    b.Ball({0, 2.1f, 0}, {0.32f, 0.24f, 0.32f}, P::Cell(kLeaf, kLeafDark), 0.0f);
+    b.Frustum({0, 0, 0}, {0, 1, 0}, 2.1f, 0.36f, 0.3f, 7, P::Cell(kLeaf, kLeafDark), 0, false);
+    b.Frustum({0, 2.1f, 0}, {0, 1, 0}, 0.22f, 0.3f, 0.0f, 7, P::Cell(kLeafDark, kLeaf));
     for (int side : {-1, 1}) {
         float h = side > 0 ? 0.9f : 1.25f;
-        b.Frustum({0, h, 0}, {static_cast<float>(side), 0, 0}, 0.6f, 0.17f, 0.17f, 6,
-                  P::Cell(kLeafDark, kLeaf));
+        b.Frustum({0, h, 0}, {static_cast<float>(side), 0, 0}, 0.6f, 0.17f, 0.17f, 5,
+                  P::Cell(kLeafDark, kLeaf), 0, false);
         glm::vec3 elbow{side * 0.6f, h - 0.05f, 0};
-        b.Frustum(elbow, {0, 1, 0}, 0.75f, 0.18f, 0.16f, 6, P::Cell(kLeaf, kLeafDark));
-        b.Ball(elbow + glm::vec3(0, 0.75f, 0), glm::vec3(0.16f, 0.12f, 0.16f), P::Cell(kLeaf), 0.0f);
+        b.Frustum(elbow, {0, 1, 0}, 0.75f, 0.18f, 0.16f, 5, P::Cell(kLeaf, kLeafDark));
     }
-    for (int i = 0; i < 5; ++i)
-        b.Frustum({0, 2.25f, 0}, OnCircle(1.0f, i * 72.0f, 0.8f), 0.28f, 0.1f, 0.0f, 4,
-                  P::Cell(kAccent, kAccentDark));
-    b.Ball({0, 0.04f, 0}, {0.55f, 0.1f, 0.55f}, P::Cell(kTrunkDark), 0.25f);
+    for (int i = 0; i < 4; ++i)
+        b.Gem(glm::vec3(0, 2.36f, 0) + OnCircle(0.12f, i * 90.0f, 0), 0.12f, P::Cell(kAccent, kAccentDark));
 }
 
 void Crystal(ModelBuilder& b) {
     b.Ball({0, 0.1f, 0}, {0.8f, 0.32f, 0.8f}, P::Cell(kTrunkDark, kTrunk), 0.25f);
-    const float shards[6][4] = {
-        {0, 0, 2.8f, 0},          {0.4f, 0.15f, 1.8f, 18},    {-0.38f, 0.2f, 2.0f, -16},
-        {0.1f, -0.42f, 1.6f, 14}, {-0.15f, -0.3f, 1.3f, -22}, {0.35f, -0.2f, 1.1f, 25}};
+    const float shards[5][4] = {{0, 0, 2.8f, 0},
+                                {0.4f, 0.15f, 1.8f, 18},
+                                {-0.38f, 0.2f, 2.0f, -16},
+                                {0.1f, -0.42f, 1.6f, 14},
+                                {-0.15f, -0.3f, 1.3f, -22}};
     for (const auto& s : shards) {
         glm::vec3 at{s[0], 0.1f, s[1]};
         float lean = glm::radians(s[3]);
         glm::vec3 axis = glm::normalize(
             glm::vec3(std::sin(lean) * (s[0] >= 0 ? 1.0f : -1.0f), std::cos(lean), s[1] * 0.4f));
         float r = 0.12f + 0.06f * s[2];
-        b.Frustum(at, axis, s[2] * 0.78f, r, r * 0.9f, 6, P::Cell(kLeaf, kLeafLight), s[3]);
-        b.Frustum(at + axis * (s[2] * 0.78f), axis, s[2] * 0.22f, r * 0.9f, 0.0f, 6,
+        b.Frustum(at, axis, s[2] * 0.78f, r, r * 0.9f, 5, P::Cell(kLeaf, kLeafLight), s[3], false);
+        b.Frustum(at + axis * (s[2] * 0.78f), axis, s[2] * 0.22f, r * 0.9f, 0.0f, 5,
                   P::Cell(kLeafLight, kPale), s[3]);
     }
-    b.Ball({0, 1.4f, 0.35f}, glm::vec3(0.12f), P::Cell(kAccent), 0.0f);
+    b.Gem({0, 1.4f, 0.35f}, 0.14f, P::Cell(kAccent, kAccentDark));
 }
 
 // The model shapes by name.

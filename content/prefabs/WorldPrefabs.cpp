@@ -1,6 +1,6 @@
 // The things on the map: the map itself (in both objPath folders), the pooled tree and the two
 // drops.
-#include <glm/gtc/matrix_transform.hpp>
+#include <optional>
 
 #include "content/models/ModelBuilder.h"
 #include "content/models/WorldModels.h"
@@ -11,9 +11,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/Painter.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/Texture.h"
 #include "engine/scene/Resources.h"
 #include "game/config/DataManager.h"
 #include "game/world/Branch.h"
@@ -28,36 +26,72 @@ using engine::Color;
 using P = ModelBuilder;
 
 struct Ground {
-    Color grass, stripe, tuft, outside, hedge, soil;
+    Color grass, stripe, outside, hedge, soil;
 };
 // The meadow of the first folder and the late-summer field of the second.
 const Ground kGrounds[2] = {
-    {Color::FromBytes(122, 182, 84), Color::FromBytes(134, 192, 92), Color::FromBytes(98, 156, 70),
-     Color::FromBytes(92, 146, 78), Color::FromBytes(58, 118, 62), Color::FromBytes(140, 104, 70)},
-    {Color::FromBytes(170, 182, 86), Color::FromBytes(182, 190, 96), Color::FromBytes(146, 156, 70),
-     Color::FromBytes(150, 132, 80), Color::FromBytes(96, 120, 60), Color::FromBytes(150, 110, 72)},
+    {Color::FromBytes(122, 182, 84), Color::FromBytes(134, 192, 92), Color::FromBytes(92, 146, 78),
+     Color::FromBytes(58, 118, 62), Color::FromBytes(140, 104, 70)},
+    {Color::FromBytes(170, 182, 86), Color::FromBytes(182, 190, 96), Color::FromBytes(150, 132, 80),
+     Color::FromBytes(96, 120, 60), Color::FromBytes(150, 110, 72)},
 };
 
-// One ground tile: mown stripes with tufts of darker grass.
-std::shared_ptr<engine::Texture> GrassTexture(const Ground& g) {
-    const int size = 128;
-    auto texture = engine::Texture::Blank(size, size, "grass");
-    engine::Painter p(*texture);
-    p.Clear(g.grass);
-    p.FillRect(0, 0, size, size / 2.0f, g.stripe);
-    uint32_t seed = 12345;
-    auto next = [&seed] {
-        seed = seed * 1664525u + 1013904223u;
-        return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
-    };
-    for (int i = 0; i < 260; ++i) {
-        float x = next() * size, y = next() * size, len = 2 + next() * 3;
-        p.Line(x, y, x + (next() - 0.5f) * 2, y - len, 1.2f, g.tuft.WithAlpha(0.7f));
+// Flat faces on the ground, looking up, each with its own colour.
+struct GroundFaces {
+    std::vector<glm::vec3> vertices;
+    std::vector<uint32_t> indices;
+    std::vector<Color> colors;
+
+    void Triangle(glm::vec3 a, glm::vec3 b, glm::vec3 c, Color color) {
+        for (const glm::vec3& v : {a, b, c}) {
+            indices.push_back(static_cast<uint32_t>(vertices.size()));
+            vertices.push_back(v);
+        }
+        colors.push_back(color);
     }
-    for (int i = 0; i < 14; ++i)
-        p.FillCircle(next() * size, next() * size, 1.4f,
-                     i % 2 ? Color::FromBytes(250, 246, 220) : Color::FromBytes(250, 214, 90));
-    return texture;
+    // Seen from above, clockwise: the faces look up.
+    void Quad(float x0, float z0, float x1, float z1, Color first, std::optional<Color> second = {}) {
+        Triangle({x0, 0, z1}, {x1, 0, z1}, {x1, 0, z0}, first);
+        Triangle({x0, 0, z1}, {x1, 0, z0}, {x0, 0, z0}, second.value_or(first));
+    }
+    std::shared_ptr<engine::Mesh> Build(const char* name) {
+        auto mesh = std::make_shared<engine::Mesh>(name);
+        mesh->SetVertices(std::move(vertices));
+        mesh->SetTriangles(std::move(indices));
+        mesh->SetFaceColors(std::move(colors));
+        return mesh;
+    }
+};
+
+// The ground of a map of size 1: ten by ten cells in mown stripes, each triangle a shade off its
+// neighbour. Solid faces: the software renderer fills them several times faster than textured ones.
+std::shared_ptr<engine::Mesh> GroundMesh(const Ground& g) {
+    const int cells = 10;
+    const float side = 10, step = side / cells, h = side / 2;
+    GroundFaces faces;
+    uint32_t seed = 2024;
+    auto shade = [&seed](Color c) {
+        seed = seed * 1664525u + 1013904223u;
+        float f = 0.97f + 0.06f * static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+        return Color(c.r * f, c.g * f, c.b * f, 1);
+    };
+    for (int row = 0; row < cells; ++row)
+        for (int col = 0; col < cells; ++col) {
+            float x0 = -h + col * step, z0 = -h + row * step;
+            Color lane = (col / 2) % 2 ? g.stripe : g.grass;
+            faces.Quad(x0, z0, x0 + step, z0 + step, shade(lane), shade(lane));
+        }
+    return faces.Build("ground");
+}
+
+// A square frame in the ground plane between the half-sides `inner` and `outer`.
+std::shared_ptr<engine::Mesh> FrameMesh(float inner, float outer) {
+    GroundFaces faces;
+    faces.Quad(-outer, inner, outer, outer, Color::White());
+    faces.Quad(-outer, -outer, outer, -inner, Color::White());
+    faces.Quad(-outer, -inner, -inner, inner, Color::White());
+    faces.Quad(inner, -inner, outer, inner, Color::White());
+    return faces.Build("outside");
 }
 
 engine::GameObject* Child(const char* name, engine::Transform* parent, glm::vec3 position = glm::vec3(0.0f)) {
@@ -80,17 +114,16 @@ void BuildGameMap(engine::GameObject& root, int variant) {
     const Ground& g = kGrounds[variant];
     auto* map = root.AddComponent<GameMap>();
 
-    engine::GameObject* outside = Child("Outside", root.transform(), {0, -0.01f, 0});
-    auto* outsideRenderer = outside->AddComponent<engine::MeshRenderer>(
-        engine::Mesh::Plane(160, Color::White()), engine::Material::Create(g.outside));
-    outsideRenderer->SetSortingOrder(engine::Drawable::kGroundOrder - 1);
-
     engine::GameObject* ground = Child("Map", root.transform());
     engine::GameObject* grass = Child("Ground", ground->transform());
-    auto grassMaterial = engine::Material::Create(Color::White(), "grass");
-    grassMaterial->texture = GrassTexture(g);
-    auto* grassRenderer =
-        grass->AddComponent<engine::MeshRenderer>(engine::Mesh::Plane(10, Color::White()), grassMaterial);
+    // The land around the map: a wide frame that grows with the ground, so that nothing is
+    // painted twice.
+    auto* outside =
+        Child("Outside", ground->transform())
+            ->AddComponent<engine::MeshRenderer>(FrameMesh(5, 40), engine::Material::Create(g.outside));
+    outside->SetSortingOrder(engine::Drawable::kGroundOrder);
+    auto* grassRenderer = grass->AddComponent<engine::MeshRenderer>(
+        GroundMesh(g), engine::Material::Create(Color::White(), "grass"));
     grassRenderer->SetSortingOrder(engine::Drawable::kGroundOrder);
     map->tran_Map = ground->transform();
     map->meshRenderer = grassRenderer;
