@@ -1,11 +1,33 @@
 #include "engine/render/MeshRenderer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Texture.h"
 #include "engine/render/WorldPass.h"
 
 namespace engine {
+namespace {
+
+// The colour of the one texel that three texture coordinates fall in, or nothing when they span
+// more (or leave the texture, which then repeats).
+std::optional<Color> SingleTexel(const Texture& texture, glm::vec2 a, glm::vec2 b, glm::vec2 c) {
+    if (!texture.surface()) return std::nullopt;
+    auto cell = [&](glm::vec2 uv) {
+        return glm::ivec2(static_cast<int>(std::floor(uv.x * texture.width())),
+                          static_cast<int>(std::floor(uv.y * texture.height())));
+    };
+    glm::ivec2 ca = cell(a);
+    if (cell(b) != ca || cell(c) != ca || ca.x < 0 || ca.y < 0 || ca.x >= texture.width() ||
+        ca.y >= texture.height())
+        return std::nullopt;
+    uint32_t p = texture.PixelAt(ca.x, ca.y);
+    return Color::FromBytes((p >> 16) & 0xff, (p >> 8) & 0xff, p & 0xff, (p >> 24) & 0xff);
+}
+
+}  // namespace
 
 void MeshRenderer::SetSharedMaterial(std::shared_ptr<Material> material) {
     shared_ = std::move(material);
@@ -63,15 +85,25 @@ void MeshRenderer::Draw(WorldPass& pass) {
         Color base = mat.color;
         if (hasFace) base = base * faceColors[t / 3];
         WorldVertex wv[3];
-        bool blend = false;
         for (int j = 0; j < 3; ++j) {
-            Color col = hasVertex ? base * vertexColors[k[j]] : base;
-            col.r *= shade, col.g *= shade, col.b *= shade;
-            blend |= col.a < 0.999f;
             glm::vec2 uv = hasUv ? uvs[k[j]] * mat.tiling + mat.offset : mat.offset;
-            wv[j] = {cam[k[j]], col, uv};
+            wv[j] = {cam[k[j]], hasVertex ? base * vertexColors[k[j]] : base, uv};
         }
-        pass.Add(wv[0], wv[1], wv[2], sortingOrder(), (a.z + b.z + c.z) * (1.0f / 3.0f), texture, blend);
+        // A face whose corners all sample one texel (a palette mesh) is that texel's colour: drawn
+        // solid, which the software renderer fills several times faster than a textured face.
+        Texture* faceTexture = texture;
+        if (texture) {
+            if (auto texel = SingleTexel(*texture, wv[0].uv, wv[1].uv, wv[2].uv)) {
+                for (auto& v : wv) v.color = v.color * *texel;
+                faceTexture = nullptr;
+            }
+        }
+        bool blend = false;
+        for (auto& v : wv) {
+            v.color.r *= shade, v.color.g *= shade, v.color.b *= shade;
+            blend |= v.color.a < 0.999f;
+        }
+        pass.Add(wv[0], wv[1], wv[2], sortingOrder(), (a.z + b.z + c.z) * (1.0f / 3.0f), faceTexture, blend);
     }
 }
 
