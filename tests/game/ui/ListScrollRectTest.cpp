@@ -312,8 +312,9 @@ TEST_F(ListScrollRectTest, MagnifiesTheCentreRowAndReportsIt) {
     AdvanceSeconds(2);
     ASSERT_FALSE(centred.empty());
     EXPECT_EQ(centred.back(), 3);
-    for (const auto& m : list->mlis_ModelData)
+    for (const auto& m : list->mlis_ModelData) {
         if (m.dataIndex == 3) EXPECT_FLOAT_EQ(m.model->localScale().x, list->centerScale);
+    }
 }
 
 TEST_F(ListScrollRectTest, DraggedWithTheFingerAndPictured) {

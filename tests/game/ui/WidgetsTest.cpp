@@ -3,17 +3,22 @@
 #include <gtest/gtest.h>
 
 #include "PanelFixture.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/ui/ButtonEffect.h"
 #include "game/ui/ButtonListener.h"
+#include "game/ui/ListScrollRect.h"
+#include "game/ui/ListToCenter.h"
 #include "game/ui/PageView.h"
 #include "game/ui/SliderItem.h"
 #include "game/ui/SliderProgressBars.h"
 #include "game/ui/TimingProgressBar.h"
+#include "game/ui/UGUI2DHUD.h"
 #include "game/ui/UGUIToggleGroup.h"
 
 namespace grove::testing {
@@ -252,6 +257,57 @@ TEST_F(WidgetsTest, PressSwellsTheButtonAndTheClickSpringsItBack) {
     AdvanceSeconds(0.25);
     EXPECT_NEAR(button->transform()->localScale().x, 1.0f, 1e-3f);
     Up(at);
+}
+
+TEST_F(WidgetsTest, ScreenMarkerSitsOverItsTargetAndGoesDarkWithIt) {
+    engine::GameObject* cam = engine::GameObject::Create("Main Camera");
+    cam->AddComponent<engine::Camera>();
+    cam->transform()->SetPosition({0, 10, -10});
+    cam->transform()->LookAt({0, 0, 0});
+    engine::GameObject* tree = engine::GameObject::Create("Tree");
+    tree->transform()->SetPosition({2, 0, 1});
+    engine::RectTransform* rect = MakeRect("Marker", canvas(), {0, 0}, {80, 80});
+    rect->SetAnchors({0, 0}, {0, 0});
+    engine::RectTransform* dot = MakeRect("Dot", rect, {0, 0}, {20, 20});
+    auto* marker = rect->gameObject()->AddComponent<UGUI2DHUD>();
+    marker->Tager = tree->transform();
+    StepFrames(2);
+    glm::vec3 want = engine::Camera::main()->WorldToScreenPoint(tree->transform()->position());
+    glm::vec2 at = engine::RectTransformUtility::WorldToScreenPoint(rect->position());
+    EXPECT_NEAR(at.x, want.x, 1.0f);
+    EXPECT_NEAR(at.y, want.y, 1.0f);
+    tree->SetActive(false);
+    StepFrames(2);
+    EXPECT_FALSE(dot->gameObject()->activeSelf());
+}
+
+TEST_F(WidgetsTest, CentringSnapsAHorizontalListToARowAfterADrag) {
+    engine::RectTransform* view = MakeRect("View", canvas(), {0, 0}, {600, 200});
+    view->gameObject()->AddComponent<engine::Image>()->color = engine::Color::Gray(0.8f);
+    auto* scroll = view->gameObject()->AddComponent<engine::ScrollRect>();
+    scroll->vertical = false;
+    engine::RectTransform* content = MakeRect("Content", view, {0, 0}, {0, 0});
+    content->SetAnchors({0, 1}, {0, 1});
+    content->SetPivot({0, 1});
+    scroll->content = content;
+    auto* list = content->gameObject()->AddComponent<ListScrollRect>();
+    list->mScrollRect = scroll;
+    list->CellSize = {200, 200};
+    auto* centre = view->gameObject()->AddComponent<ListToCenter>();
+    centre->sListScrollRect = list;
+    list->ListViewTranCount(20, [this](int, int) { return MakeRect("Row", nullptr, {0, 0}, {190, 190}); });
+    StepFrames(1);
+    glm::vec2 from = ScreenCentre(*view);
+    DragFromTo(from, from - glm::vec2(130, 0), 30);
+    AdvanceSeconds(2);
+    EXPECT_FALSE(centre->_centering);
+    // Some row's centre is at the view's centre.
+    float row = (300 - content->anchoredPosition().x - 100) / 200;
+    EXPECT_NEAR(row, std::round(row), 1e-4f);
+    EXPECT_GE(std::round(row), 1);
+    centre->SetTargetPos(6);
+    AdvanceSeconds(2);
+    EXPECT_FLOAT_EQ(content->anchoredPosition().x + list->ItemPosition(6).x, 300);
 }
 
 }  // namespace
