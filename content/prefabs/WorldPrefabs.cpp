@@ -94,6 +94,38 @@ std::shared_ptr<engine::Mesh> FrameMesh(float inner, float outer) {
     return faces.Build("outside");
 }
 
+// The woods beyond the border: low-poly pines and bushes in the outside's greens, plain colours.
+std::shared_ptr<engine::Mesh> WoodsMesh(const Ground& g) {
+    ModelBuilder b(31);
+    Color dark{g.outside.r * 0.62f, g.outside.g * 0.7f, g.outside.b * 0.62f, 1};
+    Color mid{g.outside.r * 0.8f, g.outside.g * 0.86f, g.outside.b * 0.78f, 1};
+    Color bark = Color::FromBytes(96, 72, 52);
+    uint32_t seed = 77;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+    };
+    // Map-size units: the border lies at 5; the woods run round it from 5.35 to 7.
+    for (int i = 0; i < 36; ++i) {
+        float along = -6.8f + 13.6f * next(), out = 5.35f + 1.6f * next();
+        int side = i % 4;
+        glm::vec3 at = side == 0   ? glm::vec3(along, 0, out)
+                       : side == 1 ? glm::vec3(along, 0, -out)
+                       : side == 2 ? glm::vec3(out, 0, along)
+                                   : glm::vec3(-out, 0, along);
+        float size = 0.55f + 0.35f * next();
+        if (i % 3 == 0) {
+            b.Ball(at + glm::vec3(0, 0.3f * size, 0), glm::vec3(0.55f, 0.4f, 0.55f) * size,
+                   P::Faceted(mid, dark));
+        } else {
+            b.Frustum(at, {0, 1, 0}, 0.3f * size, 0.08f * size, 0.06f * size, 4, P::Solid(bark), 0, false);
+            b.Frustum(at + glm::vec3(0, 0.25f * size, 0), {0, 1, 0}, 1.5f * size, 0.55f * size, 0, 6,
+                      P::Faceted(dark, mid), 60 * next());
+        }
+    }
+    return b.BuildColored();
+}
+
 engine::GameObject* Child(const char* name, engine::Transform* parent, glm::vec3 position = glm::vec3(0.0f)) {
     engine::GameObject* go = engine::GameObject::Create(name, parent);
     go->transform()->SetLocalPosition(position);
@@ -122,6 +154,7 @@ void BuildGameMap(engine::GameObject& root, int variant) {
         Child("Outside", ground->transform())
             ->AddComponent<engine::MeshRenderer>(FrameMesh(5, 40), engine::Material::Create(g.outside));
     outside->SetSortingOrder(engine::Drawable::kGroundOrder);
+    Child("Woods", ground->transform())->AddComponent<engine::MeshRenderer>()->SetMesh(WoodsMesh(g));
     auto* grassRenderer = grass->AddComponent<engine::MeshRenderer>(
         GroundMesh(g), engine::Material::Create(Color::White(), "grass"));
     grassRenderer->SetSortingOrder(engine::Drawable::kGroundOrder);
@@ -190,20 +223,20 @@ void BuildDrop(engine::GameObject& root, DropItem& drop, engine::SpriteRenderer*
     auto* body = root.AddComponent<engine::SphereCollider>();
     body->SetTrigger(true);
     body->SetRadius(0.3f);
-    icon = Child("Icon", root.transform(), {0, 0.42f, 0})->AddComponent<engine::SpriteRenderer>();
-    icon->size = ring ? glm::vec2(0.8f, 0.8f) : glm::vec2(0.68f, 0.68f);
+    icon = Child("Icon", root.transform(), {0, 0.55f, 0})->AddComponent<engine::SpriteRenderer>();
+    icon->size = ring ? glm::vec2(1.1f, 1.1f) : glm::vec2(0.95f, 0.95f);
     auto* shadow = Child("Shadow", root.transform())->AddComponent<engine::GroundDecal>();
-    shadow->radius = 0.3f;
+    shadow->radius = 0.36f;
     shadow->color = Color(0.05f, 0.1f, 0.05f, 0.35f);
     if (ring) {
         auto* glow = Child("Ring", root.transform())->AddComponent<engine::GroundDecal>();
         glow->shape = engine::GroundDecal::Shape::Ring;
-        glow->radius = 0.5f;
+        glow->radius = 0.6f;
         glow->thickness = 0.25f;
         glow->color = Color(0.35f, 0.7f, 1.0f, 0.8f);
     }
     // A short hop, then a glide that starts slow and speeds up past a walking character.
-    drop.jumpPower = 1.3f;
+    drop.jumpPower = 1.5f;
     drop.numJumps = 1;
     drop.duration = 0.55f;
     drop.animCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);

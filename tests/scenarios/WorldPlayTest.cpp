@@ -80,6 +80,52 @@ TEST_F(WorldPlayTest, WalkIntoARipeTreeThenCollectWhatItDrops) {
     EXPECT_EQ(Carried(), carriedBefore + direct + thrown);
 }
 
+// A bigger map of many kinds: one long press harvests tree after tree and gathers everything.
+TEST_F(WorldPlayTest, OnABigMapOnePressHarvestsTreeAfterTreeAndGathersTheDrops) {
+    SetLevel(40);
+    StartDrawing();
+    StartGame();
+    const int cap = MapManager::TreeCap();
+    AdvanceSeconds(cap * 0.8 + 0.5);
+    ASSERT_EQ(map()->TreeCount(), cap);
+    const int carriedBefore = Carried();
+    // Handles count every drop thrown and every tree grown since the start.
+    const double dropsBefore = map()->indexBranch, treesBefore = map()->indexTree;
+    Press({270, 620});
+    for (int round = 0; round < 3; ++round) {
+        Tree* tree = map()->NearestRipeTree(player()->transform()->position());
+        ASSERT_NE(tree, nullptr);
+        engine::Ref<Tree> target(tree);
+        glm::vec3 at = tree->transform()->position();
+        const size_t before = map()->lis_SaveBranchData.size();
+        ASSERT_TRUE(WalkToward([&] { return at; }, 900, [&] { return !target->b_ripe; }))
+            << "round " << round;
+        // Hold the finger still while the tree shakes and throws its drops.
+        StepFrames(32);
+        if (round == 2) Shot("world_big_map_drops_in_flight");
+        EXPECT_GT(map()->lis_SaveBranchData.size(), before);
+        StepFrames(30);
+        if (round == 2) Shot("world_big_map_drops_landed");
+        for (int guard = 0; guard < 30 && !map()->Drops().empty(); ++guard) {
+            DropItem* next = map()->NearestRipeDrop(player()->transform()->position());
+            ASSERT_NE(next, nullptr);
+            engine::Ref<DropItem> ref(next);
+            glm::vec3 drop = next->transform()->position();
+            WalkToward([&] { return drop; }, 600, [&] { return !ref || !ref->b_ripe; });
+        }
+    }
+    Release();
+    StepFrames(60);
+    EXPECT_TRUE(map()->Drops().empty());
+    EXPECT_EQ(map()->TreeCount(), cap) << "the map grew back meanwhile";
+    const int thrown = static_cast<int>(map()->indexBranch - dropsBefore);
+    const int harvested = static_cast<int>(map()->indexTree - treesBefore);
+    EXPECT_GE(harvested, 3);
+    // Every drop reached the stack; the extra-material chance may add one unit per tree on top.
+    EXPECT_GE(Carried() - carriedBefore, thrown);
+    EXPECT_LE(Carried() - carriedBefore, thrown + harvested);
+}
+
 TEST_F(WorldPlayTest, APressThatNeverMovesNeitherWalksNorTurns) {
     StartGame();
     PlayerMove* p = player();
