@@ -3,6 +3,7 @@
 #include "WorldFixture.h"
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "game/config/BranchTemplate.h"
 #include "game/goals/TaskController.h"
 #include "game/goals/TaskItem.h"
@@ -11,6 +12,7 @@
 #include "game/save/LargeNumberController.h"
 #include "game/save/SKUtilsStore.h"
 #include "game/ui/GuidePanel.h"
+#include "game/world/EquipProb.h"
 #include "game/world/PlayerUpwardProp.h"
 
 namespace {
@@ -160,6 +162,25 @@ TEST_F(OrdersTest, AMaterialListedTwiceNeedsBothRows) {
     EXPECT_EQ(Gold(), grove::LargeNumberController::ToText(static_cast<int>(card->i_Award)));
 }
 
+TEST_F(OrdersTest, AReductionOfTheRequirementsReachesTheOpenCards) {
+    SaveOrders({Order({{7, "branch0"}}), Order({{30, "branch0"}}), Order({{30, "branch0"}})});
+    Play();
+    Carry(BranchType::branch0, 5);
+    StepFrames(1);
+    TaskItem* card = Cards()[0];
+    EXPECT_EQ(card->lis_TaskUIDatas[0].tx_count->text, "5/7");
+    EXPECT_FALSE(card->b_Common);
+    // Worn items that cut order materials by 30 %.
+    auto* probe = grove::EquipProbReducesOrderRequirements::Instance.get();
+    ASSERT_NE(probe, nullptr);
+    probe->addChance = 30;
+    probe->UpdateProjects();
+    EXPECT_EQ(card->lis_TaskUIDatas[0].tx_count->text, "5/5") << "7 - trunc(2.1)";
+    EXPECT_TRUE(card->b_Common);
+    Tap(card);
+    EXPECT_EQ(Carried(BranchType::branch0), 0) << "the reduced need is what is spent";
+}
+
 TEST_F(OrdersTest, ARestartRestoresTheSameOrdersInTheSameSlots) {
     Play();
     std::vector<TaskData> before;
@@ -172,6 +193,26 @@ TEST_F(OrdersTest, ARestartRestoresTheSameOrdersInTheSameSlots) {
     // Left to right as before.
     for (size_t i = 1; i < cards.size(); ++i)
         EXPECT_LT(cards[i - 1]->transform()->position().x, cards[i]->transform()->position().x);
+}
+
+TEST_F(OrdersTest, SavedOrdersThatNameNothingAreReplaced) {
+    TaskData ghost = Order({{5, "branch0"}});
+    ghost.tempKey = "Finished_spaceship";
+    TaskData unknownMaterial = Order({{5, "no_such_branch"}});
+    TaskData empty = Order({});
+    TaskData kept = Order({{6, "branch0"}});
+    SaveOrders({ghost, unknownMaterial, kept, empty});
+    Play();
+    std::vector<TaskItem*> cards = Cards();
+    EXPECT_TRUE(Same(cards[0]->taskData, kept)) << "the usable order keeps the first slot";
+    for (TaskItem* card : cards) EXPECT_FALSE(card->lis_TaskUIDatas.empty());
+    EXPECT_EQ(Saved().size(), 3u);
+
+    grove::GamePlayerPrefs::SetString(TaskController::key_TaskData,
+                                      "{\"List\": [1, \"x\", {\"tempKey\": 3}]");
+    Restart();
+    AdvanceSeconds(1.0);
+    EXPECT_EQ(Cards().size(), 3u) << "an unreadable list gives a fresh board";
 }
 
 TEST_F(OrdersTest, AKillRightAfterAHandInTapLosesNothing) {

@@ -2,6 +2,7 @@
 
 #include "GoalsFixture.h"
 #include "engine/core/World.h"
+#include "engine/ui/Text.h"
 #include "game/config/PlayerLevelManager.h"
 #include "game/config/PlayerLevelTemplate.h"
 #include "game/config/TaskTypes.h"
@@ -11,6 +12,7 @@
 #include "game/goals/TaskPanel.h"
 #include "game/save/Archives.h"
 #include "game/save/LargeNumberController.h"
+#include "game/ui/SliderProgressBars.h"
 #include "game/world/MapManager.h"
 
 namespace {
@@ -53,6 +55,35 @@ TEST_F(LevelTest, NothingLevelsPastTheLastRow) {
     EXPECT_EQ(grove::TaskPanel::ReportedProgress(grove::TaskDailiesType::LevelUp), 0);
     EXPECT_EQ(Gold(), "0");
     EXPECT_FALSE(LevelPanel::AddLevel());
+}
+
+TEST_F(LevelTest, TheBadgeFollowsExperienceAndShowsTheTopLevelFull) {
+    LevelPanel* badge = nullptr;
+    grove::SliderProgressBars* bar = nullptr;
+    {
+        engine::World::BuildScope scope;
+        engine::GameObject* go = engine::GameObject::Create("LevelPanel");
+        bar = go->AddComponent<grove::SliderProgressBars>();
+        bar->tx_Progress =
+            engine::GameObject::Create("tx_Progress", go->transform())->AddComponent<engine::Text>();
+        bar->unit = "{0}/{1}";
+        badge = go->AddComponent<LevelPanel>();
+        badge->progressBars = bar;
+        badge->tx_level =
+            engine::GameObject::Create("tx_level", go->transform())->AddComponent<engine::Text>();
+    }
+    LevelPanel::AddExp(2);
+    EXPECT_FLOAT_EQ(bar->Value(), 2);
+    EXPECT_FLOAT_EQ(bar->MaxValue, 3);
+    LevelPanel::AddExp(1);
+    EXPECT_EQ(badge->tx_level->text, "2");
+    EXPECT_FLOAT_EQ(bar->Value(), 0) << "0 of the next level";
+    EXPECT_FLOAT_EQ(bar->MaxValue, 5);
+    for (int i = 0; i < 5; ++i) LevelPanel::AddExp(1);
+    EXPECT_EQ(badge->tx_level->text, "3");
+    EXPECT_FLOAT_EQ(bar->Value(), bar->MaxValue) << "the top level shows full";
+    LevelPanel::AddExp(1);
+    EXPECT_FLOAT_EQ(bar->Value(), bar->MaxValue);
 }
 
 TEST_F(LevelTest, ALevelWithoutItemsPaysOnlyGold) {
