@@ -133,12 +133,18 @@ engine::GameObject* Child(const char* name, engine::Transform* parent, glm::vec3
 }
 
 // A border piece: a hedge on a strip of soil, 10 long along its local x (the side of a map of
-// size 1), a little longer so that the corners close.
+// size 1), a little longer so that the corners close. It is built of short blocks, so that the
+// painter's order puts each block rightly before or behind a character standing by it.
 std::shared_ptr<engine::Mesh> HedgeMesh(const Ground& g) {
     ModelBuilder b(99);
     Color dark{g.hedge.r * 0.8f, g.hedge.g * 0.8f, g.hedge.b * 0.8f, 1};
-    b.Box({0, 0.28f, 0}, {10.12f, 0.56f, 0.5f}, P::Faceted(g.hedge, dark));
-    b.Box({0, 0.6f, 0}, {10.12f, 0.12f, 0.36f}, P::Faceted(dark, g.hedge));
+    const int blocks = 8;
+    const float length = 10.12f, step = length / blocks;
+    for (int i = 0; i < blocks; ++i) {
+        float x = -length / 2 + step * (static_cast<float>(i) + 0.5f);
+        b.Box({x, 0.28f, 0}, {step, 0.56f, 0.5f}, P::Faceted(g.hedge, dark));
+        b.Box({x, 0.6f, 0}, {step, 0.12f, 0.36f}, P::Faceted(dark, g.hedge));
+    }
     return b.BuildColored();
 }
 
