@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -28,6 +29,8 @@ struct ListenerKey {
 
 // Multicast delegate. Invoking works on a snapshot, so listeners may add or remove listeners
 // (including themselves) while it runs; removal takes the last occurrence, as the game expects.
+// The list is shared copy-on-write: invoking never allocates, a change made while the list is
+// shared (during an invocation, or by a copy of the event) copies it first.
 template <class R, class... Args>
 class BasicEvent {
   public:
@@ -36,21 +39,23 @@ class BasicEvent {
     // A lambda or any callable: identified by the returned key.
     ListenerKey Add(Fn fn) {
         ListenerKey k = ListenerKey::Token();
-        listeners_.push_back({k, std::move(fn)});
+        Mutable().push_back({k, std::move(fn)});
         return k;
     }
     template <class T>
     void Add(T* obj, R (T::*method)(Args...)) {
-        listeners_.push_back({ListenerKey::Of(obj, method), [obj, method](Args... a) -> R {
-                                  return (obj->*method)(std::forward<Args>(a)...);
-                              }});
+        Mutable().push_back({ListenerKey::Of(obj, method), [obj, method](Args... a) -> R {
+                                 return (obj->*method)(std::forward<Args>(a)...);
+                             }});
     }
-    void Add(const ListenerKey& key, Fn fn) { listeners_.push_back({key, std::move(fn)}); }
+    void Add(const ListenerKey& key, Fn fn) { Mutable().push_back({key, std::move(fn)}); }
 
     bool Remove(const ListenerKey& key) {
-        for (size_t i = listeners_.size(); i-- > 0;) {
-            if (listeners_[i].key == key) {
-                listeners_.erase(listeners_.begin() + static_cast<std::ptrdiff_t>(i));
+        if (!listeners_) return false;
+        for (size_t i = listeners_->size(); i-- > 0;) {
+            if ((*listeners_)[i].key == key) {
+                List& list = Mutable();
+                list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
                 return true;
             }
         }
@@ -61,7 +66,8 @@ class BasicEvent {
         return Remove(ListenerKey::Of(obj, method));
     }
     bool Contains(const ListenerKey& key) const {
-        for (const auto& l : listeners_)
+        if (!listeners_) return false;
+        for (const auto& l : *listeners_)
             if (l.key == key) return true;
         return false;
     }
@@ -72,7 +78,10 @@ class BasicEvent {
 
     // Appends every listener of another event (delegate combination).
     void AddAll(const BasicEvent& other) {
-        for (const auto& l : other.listeners_) listeners_.push_back(l);
+        if (!other.listeners_ || other.listeners_->empty()) return;
+        auto theirs = other.listeners_;  // `other` may be this event
+        List& list = Mutable();
+        list.insert(list.end(), theirs->begin(), theirs->end());
     }
 
     ListenerKey operator+=(Fn fn) { return Add(std::move(fn)); }
@@ -80,12 +89,14 @@ class BasicEvent {
 
     // Calls every listener in order; the result is the last listener's (default when empty).
     R Invoke(Args... args) const {
-        auto snapshot = listeners_;
+        std::shared_ptr<List> snapshot = listeners_;
         if constexpr (std::is_void_v<R>) {
-            for (auto& l : snapshot) l.fn(args...);
+            if (snapshot)
+                for (auto& l : *snapshot) l.fn(args...);
         } else {
             R result{};
-            for (auto& l : snapshot) result = l.fn(args...);
+            if (snapshot)
+                for (auto& l : *snapshot) result = l.fn(args...);
             return result;
         }
     }
@@ -94,21 +105,30 @@ class BasicEvent {
     // Each listener on its own, so a caller can isolate failures per listener.
     template <class Visit>
     void ForEach(Visit&& visit) const {
-        auto snapshot = listeners_;
-        for (auto& l : snapshot) visit(l.fn);
+        std::shared_ptr<List> snapshot = listeners_;
+        if (snapshot)
+            for (auto& l : *snapshot) visit(l.fn);
     }
 
-    size_t size() const { return listeners_.size(); }
-    bool empty() const { return listeners_.empty(); }
-    explicit operator bool() const { return !listeners_.empty(); }
-    void Clear() { listeners_.clear(); }
+    size_t size() const { return listeners_ ? listeners_->size() : 0; }
+    bool empty() const { return size() == 0; }
+    explicit operator bool() const { return !empty(); }
+    void Clear() { listeners_.reset(); }
 
   private:
     struct Listener {
         ListenerKey key;
         Fn fn;
     };
-    std::vector<Listener> listeners_;
+    using List = std::vector<Listener>;
+    List& Mutable() {
+        if (!listeners_)
+            listeners_ = std::make_shared<List>();
+        else if (listeners_.use_count() > 1)
+            listeners_ = std::make_shared<List>(*listeners_);
+        return *listeners_;
+    }
+    std::shared_ptr<List> listeners_;
 };
 
 template <class... Args>

@@ -71,6 +71,22 @@ TEST(EventTest, LambdasAreIdentifiedByTheirToken) {
     EXPECT_EQ(n, 10);
 }
 
+TEST(EventTest, CopiesAreIndependent) {
+    int a = 0, b = 0;
+    Event<> original;
+    original.Add([&] { ++a; });
+    Event<> copy = original;
+    copy.Add([&] { ++b; });
+    original.Invoke();
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, 0) << "a listener added to the copy must not reach the original";
+    copy.Clear();
+    original.Invoke();
+    EXPECT_EQ(a, 2);
+    original.AddAll(original);
+    EXPECT_EQ(original.size(), 2u);
+}
+
 TEST(EventTest, FuncReturnsTheLastResult) {
     Func<int, int> f;
     EXPECT_EQ(f.Invoke(3), 0);
