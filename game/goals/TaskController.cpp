@@ -136,7 +136,7 @@ void TaskController::TaskGetAward(TaskItem* item) {
             .OnComplete([go] {
                 if (engine::GameObject* obj = go.get()) engine::World::Destroy(obj);
             });
-        engine::Tweens::LocalMoveX(t, t->localPosition().x - TaskItem::kRowShift, 0.2f)
+        engine::Tweens::LocalMoveX(t, t->localPosition().x - kRemoveShift, 0.2f)
             .SetEase(engine::Ease::Linear)
             .SetTarget(t);
     }

@@ -27,6 +27,8 @@ class TaskController : public UITool {
     static constexpr const char* key_TaskData = "TaskDatas";
     // A new card hops to its slot this high, in card heights.
     static constexpr float kJumpHeight = 0.4f;
+    // A removed card slides this far left while it is squashed.
+    static constexpr float kRemoveShift = 73.5f;
 
     // Set by content.
     engine::Ref<engine::GameObject> taskItem;

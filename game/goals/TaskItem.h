@@ -76,7 +76,6 @@ class TaskItem : public CommonInheritTool {
 
     // Seconds after the tap at which the card goes even if the drive-off never reports.
     static constexpr float kHandInTimeout = 3.0f;
-    static constexpr float kRowShift = 73.5f;
 
     void SetTaskData(const TaskData& data);
     void UpdateTask();
