@@ -6,14 +6,16 @@
 #include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
 #include "game/audio/SoundManager.h"
+#include "game/config/DataManager.h"
 #include "game/core/GamePause.h"
 #include "game/core/PoolManager.h"
-#include "game/config/DataManager.h"
 #include "game/core/TimeManager.h"
 #include "game/equip/EquipManager.h"
+#include "game/goals/TaskController.h"
 #include "game/save/GameManager.h"
 #include "game/save/GamePlayerPrefs.h"
 #include "game/ui/GuidePanel.h"
+#include "game/ui/MainPanel.h"
 #include "game/ui/UIManager.h"
 #include "game/world/MapManager.h"
 #include "game/world/PlayerMove.h"
@@ -51,9 +53,9 @@ void GameController::InitGameUI() {
     engine::Transform* parent = canvas ? canvas->transform() : nullptr;
     UIManager* ui = UIManager::Instance();
     if (!ui) return;
-    ui->OpenObject("UI/Prefabs/MainPanel", parent, UIManager::OpenType::FadeIn, 0.3f);
-    ui->OpenObject("UI/Prefabs/" + ObjPathName() + "/TaskController", parent, UIManager::OpenType::FadeIn,
-                   0.3f);
+    ui->Open<MainPanel>("UI/Prefabs/MainPanel", parent, {}, UIManager::OpenType::FadeIn, 0.3f);
+    ui->Open<TaskController>("UI/Prefabs/" + ObjPathName() + "/TaskController", parent, {},
+                             UIManager::OpenType::FadeIn, 0.3f);
 }
 
 void GameController::Update() {

@@ -40,16 +40,6 @@ void UIManager::Localise(engine::GameObject* root) {
     }
 }
 
-engine::GameObject* UIManager::OpenObject(const std::string& path, engine::Transform* parent, OpenType type,
-                                          float duration) {
-    engine::GameObject* go = CreatePanelObject(path, parent);
-    if (!go) return nullptr;
-    if (UITool* panel = go->GetComponent<UITool>())
-        duration = panel->StartOpen(type, duration, engine::Ease::InOutSine, {}, 0);
-    if (duration != 0) ShowMaskTime(duration);
-    return go;
-}
-
 void UIManager::Close(UITool* t, CloseType type, std::function<void()> tweencallback, float duration,
                       engine::Ease ease, float delay) {
     if (t) duration = t->StartClose(type, std::move(tweencallback), duration, ease, delay);

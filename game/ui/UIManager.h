@@ -52,10 +52,6 @@ class UIManager : public Singleton<UIManager> {
         if (duration != 0) ShowMaskTime(duration);
         return panel;
     }
-    // Open for a caller that needs no component of its own: the object's panel (if it has one)
-    // gets the transition.
-    engine::GameObject* OpenObject(const std::string& path, engine::Transform* parent, OpenType type,
-                                   float duration);
 
     void Close(UITool* t, CloseType type = CloseType::None, std::function<void()> tweencallback = {},
                float duration = 0.3f, engine::Ease ease = engine::Ease::Linear, float delay = 0);
