@@ -6,8 +6,10 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/config/BranchTemplate.h"
+#include "game/config/GameSetting.h"
 #include "game/config/TreeTemplate.h"
 #include "game/world/Branch.h"
+#include "game/world/Buff.h"
 #include "game/world/PlayerUpwardProp.h"
 #include "game/world/TouchPanel.h"
 #include "game/world/Tree.h"
@@ -50,6 +52,10 @@ TEST_F(WorldPlayTest, WalkIntoARipeTreeThenCollectWhatItDrops) {
     ASSERT_TRUE(WalkToward([&] { return treeAt; }, 600, [&] { return !target->b_ripe; }))
         << "the character reaches the tree";
     EXPECT_TRUE(player()->b_move);
+    StepFrames(2);
+    EXPECT_TRUE(player()->an_player->GetCurrentAnimatorStateInfo().IsName("Attack") ||
+                player()->an_player->GetNextAnimatorStateInfo().IsName("Attack"))
+        << "the character swings at the tree";
     // The shake, then the split.
     Release();
     StepFrames(40);
@@ -124,6 +130,34 @@ TEST_F(WorldPlayTest, OnABigMapOnePressHarvestsTreeAfterTreeAndGathersTheDrops) 
     // Every drop reached the stack; the extra-material chance may add one unit per tree on top.
     EXPECT_GE(Carried() - carriedBefore, thrown);
     EXPECT_LE(Carried() - carriedBefore, thrown + harvested);
+}
+
+TEST_F(WorldPlayTest, TheWalkingSpeedComesFromTheGainsAndGiantMakesTheCharacterBigAndFast) {
+    StartGame();
+    PlayerMove* p = player();
+    EXPECT_FLOAT_EQ(p->f_movementSpeed, 0.5f);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Speed = 0.5"));
+    // Stride 10 and speed 8: 1 x (0.8 x 0.01) + 0.5.
+    Archives::AddArchiveCount(ArchivesType::Gain, "SpeedChance", 10, "null");
+    Archives::AddArchiveCount(ArchivesType::Gain, "Speed", 8, "null");
+    EXPECT_FLOAT_EQ(p->f_movementSpeed, 0.508f);
+    Buff::SetBuffTime(BuffType::Giant);
+    EXPECT_FLOAT_EQ(p->f_movementSpeed, 0.508f * GameSetting::Instance().BuffGaintSpeed);
+    StepFrames(10);
+    EXPECT_FLOAT_EQ(p->transform()->localScale().x, GameSetting::Instance().BuffGaintScale);
+    Buff::CancelCooling(BuffType::Giant);
+    Buff::DoCallback(BuffType::Giant);
+    StepFrames(10);
+    EXPECT_FLOAT_EQ(p->transform()->localScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(p->f_movementSpeed, 0.508f);
+    // The walk blends in: a steady drag reaches the target pace after a second or so.
+    Press({270, 620});
+    for (int i = 0; i < 90; ++i) Drag({270, 540.0f + (i % 2)}, 1);
+    EXPECT_NEAR(p->f_speed, 0.508f, 0.01f);
+    EXPECT_TRUE(p->an_player->GetCurrentAnimatorStateInfo().IsName("Walk"));
+    Release();
+    StepFrames(120);
+    EXPECT_NEAR(p->f_speed, 0.0f, 0.01f);
 }
 
 TEST_F(WorldPlayTest, APressThatNeverMovesNeitherWalksNorTurns) {
