@@ -12,6 +12,7 @@
 #include "game/goals/LevelUpPanel.h"
 #include "game/goals/TaskController.h"
 #include "game/goals/TaskItem.h"
+#include "game/ui/GuidePanel.h"
 #include "game/world/DropItem.h"
 #include "game/world/MapManager.h"
 #include "game/world/PlayerMove.h"
@@ -65,6 +66,15 @@ bool Bot::TapSomething() {
             Release();
             if (rest_ > 0) return true;
             Tap(ScreenOf(*close->transform()));
+            return true;
+        }
+    }
+    // The tutorial's finger takes every touch but its own button: follow it.
+    if (GuidePanel* guide = GuidePanel::Instance.get(); guide && guide->b_Guideing) {
+        if (engine::Button* copy = guide->guide_btn.get()) {
+            Release();
+            if (rest_ > 0) return true;
+            Tap(ScreenOf(*copy->transform()));
             return true;
         }
     }

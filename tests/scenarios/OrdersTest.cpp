@@ -268,4 +268,28 @@ TEST_F(OrdersTest, ACardIsRemovedEvenWhenTheVehicleNeverReports) {
     EXPECT_EQ(Cards().size(), 3u);
 }
 
+TEST_F(OrdersTest, TheSecondLayoutHasFourSlotsAndCardsLeaveAtOnce) {
+    engine::Resources::RegisterText("data/DataManager",
+                                    R"({"objPath": "ObjPath2", "mapSizeUnit": 10, "BranchRadius_Max": 2.6,
+                                        "BranchRadius_Min": 1.6})");
+    SaveOrders({Order({{30, "branch0"}}), Order({{30, "branch0"}}), Order({{5, "branch0"}}),
+                Order({{30, "branch0"}})});
+    StartGame();
+    AdvanceSeconds(1.0);
+    ASSERT_NE(Board(), nullptr);
+    ASSERT_EQ(Cards().size(), 4u);
+    TaskItem* card = Cards()[2];
+    Fill(*card);
+    StepFrames(1);
+    ASSERT_TRUE(card->b_Common);
+    engine::Ref<TaskItem> handed(card);
+    Tap(card);
+    EXPECT_TRUE(card->b_CommonGet);
+    EXPECT_EQ(Cards().size(), 4u) << "a new card took the place at once";
+    for (TaskItem* c : Cards()) EXPECT_NE(c, card);
+    AdvanceSeconds(0.5);
+    EXPECT_FALSE(handed) << "squashed and gone without a drive-off";
+    EXPECT_EQ(Saved().size(), 4u);
+}
+
 }  // namespace
