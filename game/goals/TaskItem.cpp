@@ -152,7 +152,8 @@ void TaskItem::ShowVehicle(const FinishedTemplate& vehicle) {
 }
 
 void TaskItem::Start() {
-    if (!b_CommonGet) Subscribe();
+    // A copy of the card (the tutorial's stand-in for its button) shows no order of its own.
+    if (b_Init && !b_CommonGet) Subscribe();
 }
 
 void TaskItem::OnDestroy() {
