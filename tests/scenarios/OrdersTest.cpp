@@ -5,6 +5,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/config/BranchTemplate.h"
+#include "game/config/PlayerLevelManager.h"
 #include "game/goals/TaskController.h"
 #include "game/goals/TaskItem.h"
 #include "game/goals/TaskPanel.h"
@@ -235,6 +236,22 @@ TEST_F(OrdersTest, AKillRightAfterAHandInTapLosesNothing) {
     EXPECT_TRUE(Same(cards[0]->taskData, others[0]));
     EXPECT_TRUE(Same(cards[1]->taskData, others[1]));
     EXPECT_FALSE(Same(cards[2]->taskData, handed)) << "a new order took the free slot";
+}
+
+TEST_F(OrdersTest, AKillRightAfterTheTapThatLevelsUpKeepsTheLevelsReward) {
+    Archives::AddArchiveCount(ArchivesType::PlayerExp, 2, "null");
+    Play();
+    TaskItem* card = Cards()[0];
+    Fill(*card);
+    StepFrames(1);
+    int64_t award = card->i_Award;
+    Tap(card);
+    Restart();
+    AdvanceSeconds(1.0);
+    EXPECT_EQ(grove::PlayerLevelManager::GetPlayerLevel(), 2);
+    EXPECT_EQ(Archives::GetArchiveCount(ArchivesType::PlayerExp, 0), 0);
+    // The order's gold and level 1's 200, though the window never got its first frame.
+    EXPECT_EQ(Gold(), grove::LargeNumberController::ToText(static_cast<int>(award + 200)));
 }
 
 TEST_F(OrdersTest, TheFirstCompleteCardStartsTheGuideOnIt) {
