@@ -1,5 +1,7 @@
 #include "UiFixture.h"
 
+#include "PointerGestures.h"
+
 #include "engine/core/Clock.h"
 #include "engine/input/Input.h"
 #include "engine/loop/FrameLoop.h"
@@ -7,14 +9,6 @@
 #include "engine/ui/RectTransformUtility.h"
 
 namespace grove::testing {
-namespace {
-void Frame(const std::function<void()>& feed) {
-    engine::Input::BeginFrame();
-    feed();
-    engine::Clock::Advance(std::chrono::duration<double>(1.0 / 60.0));
-    engine::FrameLoop::Step(1.0f / 60.0f);
-}
-}  // namespace
 
 void UiFixture::SetUp() {
     RenderFixture::SetUp();
@@ -51,28 +45,22 @@ engine::Image* UiFixture::MakeImage(const std::string& name, engine::Transform* 
 }
 
 void UiFixture::Down(glm::vec2 p) {
-    Frame([&] { engine::Input::PointerDown(p); });
+    PointerDown(p);
 }
 void UiFixture::MoveTo(glm::vec2 p) {
-    Frame([&] { engine::Input::PointerMove(p); });
+    PointerMoveTo(p);
 }
 void UiFixture::Up(glm::vec2 p) {
-    Frame([&] { engine::Input::PointerUp(p); });
+    PointerUp(p);
 }
 void UiFixture::Tap(glm::vec2 p) {
-    Down(p);
-    Up(p);
+    PointerTap(p);
 }
-
 void UiFixture::DragFromTo(glm::vec2 from, glm::vec2 to, int steps) {
-    Down(from);
-    for (int i = 1; i <= steps; ++i) MoveTo(from + (to - from) * (static_cast<float>(i) / steps));
-    Up(to);
+    PointerDrag(from, to, steps);
 }
-
 glm::vec2 UiFixture::ScreenCentre(const engine::RectTransform& rect) const {
-    auto c = rect.GetWorldCorners();
-    return engine::RectTransformUtility::WorldToScreenPoint((c[0] + c[2]) * 0.5f);
+    return testing::ScreenCentre(rect);
 }
 
 }  // namespace grove::testing

@@ -1,5 +1,7 @@
 #include "PanelFixture.h"
 
+#include "PointerGestures.h"
+
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "engine/loop/FrameLoop.h"
@@ -28,13 +30,6 @@ engine::GameObject* CanvasLayer(const std::string& name, engine::Transform* pare
     canvas->sortingOrder = order;
     canvas->UpdateRootRect();
     return go;
-}
-
-void Frame(const std::function<void()>& feed) {
-    engine::Input::BeginFrame();
-    feed();
-    engine::Clock::Advance(std::chrono::duration<double>(1.0 / 60.0));
-    engine::FrameLoop::Step(1.0f / 60.0f);
 }
 
 }  // namespace
@@ -124,28 +119,22 @@ void PanelFixture::RegisterPanel(const std::string& path, std::function<void(eng
 }
 
 void PanelFixture::Down(glm::vec2 p) {
-    Frame([&] { engine::Input::PointerDown(p); });
+    PointerDown(p);
 }
 void PanelFixture::MoveTo(glm::vec2 p) {
-    Frame([&] { engine::Input::PointerMove(p); });
+    PointerMoveTo(p);
 }
 void PanelFixture::Up(glm::vec2 p) {
-    Frame([&] { engine::Input::PointerUp(p); });
+    PointerUp(p);
 }
 void PanelFixture::Tap(glm::vec2 p) {
-    Down(p);
-    Up(p);
+    PointerTap(p);
 }
-
 void PanelFixture::DragFromTo(glm::vec2 from, glm::vec2 to, int steps) {
-    Down(from);
-    for (int i = 1; i <= steps; ++i) MoveTo(from + (to - from) * (static_cast<float>(i) / steps));
-    Up(to);
+    PointerDrag(from, to, steps);
 }
-
 glm::vec2 PanelFixture::ScreenCentre(const engine::RectTransform& rect) const {
-    auto c = rect.GetWorldCorners();
-    return engine::RectTransformUtility::WorldToScreenPoint((c[0] + c[2]) * 0.5f);
+    return testing::ScreenCentre(rect);
 }
 
 void PanelFixture::Draw(const std::string& shotName) {
