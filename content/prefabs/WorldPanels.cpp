@@ -146,7 +146,8 @@ void BuildTouchPanel(engine::GameObject& root, const engine::SpriteAtlas& atlas)
     Picture(bg, atlas, "joy_base", Color::White());
     engine::GameObject* knob = MakeRect("Drag", sight->transform());
     panel->rect_drag = Place(knob, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {120, 120});
-    Picture(knob, atlas, "joy_knob", Color::White());
+    // A little see-through, so the character under the finger still shows.
+    Picture(knob, atlas, "joy_knob", Color(1, 1, 1, 0.82f));
 
     panel->rect_PlayerPos =
         Place(MakeRect("PlayerPos", root.transform()), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {8, 8});
