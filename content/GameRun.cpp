@@ -10,8 +10,8 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/loop/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
@@ -21,12 +21,12 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/EventSystem.h"
+#include "game/base/GamePlayerPrefs.h"
 #include "game/bot/Bot.h"
 #include "game/bot/RunStats.h"
-#include "game/config/PlayerLevelManager.h"
-#include "game/goals/TaskPanel.h"
+#include "game/rules/PlayerLevelManager.h"
+#include "game/rules/TaskProgress.h"
 #include "game/save/Archives.h"
-#include "game/save/GamePlayerPrefs.h"
 #include "game/save/LargeNumberController.h"
 #include "game/save/MoneyManager.h"
 #include "game/services/OrbUtils.h"
@@ -111,7 +111,7 @@ nlohmann::ordered_json Summary(const engine::RunResult& result) {
         LargeNumberController::PlayerPrefsGet(EnumString(LargeNumberType::Gold)));
     s["diamonds"] = GamePlayerPrefs::GetInt(MoneyManager::MoneyData(MoneyType::Diamond).Key(), 0);
     s["trees"] = RunStats::Trees();
-    s["orders"] = TaskPanel::ReportedProgress(TaskDailiesType::CompleteOrders);
+    s["orders"] = TaskProgress::ReportedProgress(TaskDailiesType::CompleteOrders);
     s["harvested"] = RunStats::Harvested();
     return s;
 }

@@ -6,9 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
-#include "game/core/TimeManager.h"
+#include "game/base/SKUtilsStore.h"
+#include "game/base/TimeManager.h"
 #include "game/save/LargeNumberController.h"
-#include "game/save/SKUtilsStore.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "engine/render/Mesh.h"
 #include "engine/scene/Resources.h"
 #include "game/config/BranchTemplate.h"
-#include "game/config/DataManager.h"
 #include "game/config/TempModels.h"
 #include "game/config/TreeTemplate.h"
+#include "game/rules/DataManager.h"
 
 namespace grove::content {
 namespace {

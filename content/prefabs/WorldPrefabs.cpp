@@ -13,7 +13,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Resources.h"
-#include "game/config/DataManager.h"
+#include "game/rules/DataManager.h"
 #include "game/world/Branch.h"
 #include "game/world/Drawing.h"
 #include "game/world/GameMap.h"

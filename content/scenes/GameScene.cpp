@@ -6,7 +6,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/CanvasGroup.h"
-#include "game/core/GameController.h"
+#include "game/app/GameController.h"
 #include "game/ui/GuidePanel.h"
 #include "game/world/MapManager.h"
 

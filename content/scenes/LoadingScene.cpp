@@ -4,7 +4,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "game/core/LoadingSceneFade.h"
+#include "game/app/LoadingSceneFade.h"
 
 namespace grove::content {
 

@@ -1,8 +1,8 @@
 // The start scene and the empty scene passed through on scene changes.
 #include "content/scenes/Scenes.h"
 #include "engine/scene/SceneManager.h"
-#include "game/core/GameApplication.h"
-#include "game/core/LoadingBlankScene.h"
+#include "game/app/GameApplication.h"
+#include "game/app/LoadingBlankScene.h"
 
 namespace grove::content {
 

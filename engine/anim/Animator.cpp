@@ -6,8 +6,8 @@
 #include "engine/anim/AnimationProperties.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/loop/Time.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace engine {

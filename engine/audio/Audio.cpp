@@ -8,8 +8,8 @@
 #include "engine/audio/MixerAudioBackend.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Statics.h"
+#include "engine/core/Time.h"
 #include "engine/loop/FrameLoop.h"
-#include "engine/loop/Time.h"
 
 namespace engine {
 namespace {

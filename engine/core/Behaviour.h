@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Coroutines.h"
 #include "engine/core/GameObject.h"
-#include "engine/loop/Coroutines.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Random.h"
-#include "engine/loop/Time.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 
 namespace engine {

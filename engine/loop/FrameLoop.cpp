@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/Coroutines.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/loop/Coroutines.h"
-#include "engine/loop/Time.h"
 #include "engine/scene/SceneManager.h"
 
 namespace engine {

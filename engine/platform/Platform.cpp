@@ -5,9 +5,9 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/loop/FrameLoop.h"
-#include "engine/loop/Time.h"
 
 namespace engine {
 namespace {

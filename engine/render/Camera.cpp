@@ -5,7 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Statics.h"
-#include "engine/loop/Time.h"
+#include "engine/core/Time.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SmoothDamp.h"

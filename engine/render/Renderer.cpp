@@ -6,16 +6,27 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/loop/FrameLoop.h"
-#include "engine/loop/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Screen.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/render/Texture.h"
-#include "engine/ui/CanvasRenderer.h"
 
 namespace engine {
+namespace {
+std::vector<Renderer::OverlayPass>& OverlayPasses() {
+    static std::vector<Renderer::OverlayPass> passes;
+    return passes;
+}
+}  // namespace
+
+void Renderer::AddOverlayPass(OverlayPass pass) {
+    auto& passes = OverlayPasses();
+    if (std::find(passes.begin(), passes.end(), pass) == passes.end()) passes.push_back(pass);
+}
+
 namespace {
 Renderer* g_installed = nullptr;
 // Text textures nobody shows are let go after this many frames.
@@ -109,7 +120,7 @@ void Renderer::RenderFrame() {
         SDL_RenderClear(renderer_);
     }
     batch_.Begin(renderer_);
-    CanvasRenderer::DrawAll(renderer_, batch_);
+    for (OverlayPass pass : OverlayPasses()) pass(renderer_, batch_);
     stats_.drawCalls += batch_.drawCalls();
     SDL_RenderSetClipRect(renderer_, nullptr);
     if (Time::frameCount() % 60 == 0) TextRenderer::Trim(kTextKeepFrames);

@@ -33,6 +33,11 @@ class Renderer {
     // Makes the frame loop's render hook draw with this renderer (until it is destroyed).
     void Install();
 
+    // A pass drawn after every camera, such as the canvas; each is registered once and drawn in
+    // the order of registration.
+    using OverlayPass = void (*)(SDL_Renderer*, GeometryBatch&);
+    static void AddOverlayPass(OverlayPass pass);
+
     struct Stats {
         int cameras = 0;
         int triangles = 0;

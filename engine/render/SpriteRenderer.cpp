@@ -4,7 +4,7 @@
 #include <unordered_map>
 
 #include "engine/core/GameObject.h"
-#include "engine/loop/Time.h"
+#include "engine/core/Time.h"
 #include "engine/render/Painter.h"
 #include "engine/render/WorldPass.h"
 

@@ -11,7 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
-#include "engine/loop/Time.h"
+#include "engine/core/Time.h"
 #include "engine/render/Painter.h"
 
 namespace engine {

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/AsyncOperation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/scene/AsyncOperation.h"
 
 namespace engine {
 

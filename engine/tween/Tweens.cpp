@@ -8,9 +8,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Statics.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/loop/FrameLoop.h"
-#include "engine/loop/Time.h"
 
 namespace engine {
 namespace {

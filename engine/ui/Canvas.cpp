@@ -6,7 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 
@@ -32,6 +34,8 @@ std::vector<int> HierarchyPath(const Transform* t) {
 }  // namespace
 
 void Canvas::OnEnable() {
+    // Canvases are drawn over the cameras as soon as one exists.
+    Renderer::AddOverlayPass(&CanvasRenderer::DrawAll);
     if (slot_.index >= 0) return;
     slot_.index = static_cast<int>(List().size());
     List().push_back(this);

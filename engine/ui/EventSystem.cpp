@@ -4,9 +4,9 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Statics.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/loop/FrameLoop.h"
-#include "engine/loop/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/Graphic.h"

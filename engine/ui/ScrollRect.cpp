@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/loop/Time.h"
 #include "engine/render/SmoothDamp.h"
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/RectTransformUtility.h"

@@ -10,7 +10,7 @@
 #include "engine/core/Event.h"
 #include "game/audio/AudioSourcePool.h"
 #include "game/audio/EffectRegistry.h"
-#include "game/core/Singleton.h"
+#include "game/base/Singleton.h"
 
 namespace grove {
 

@@ -8,7 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/Selectable.h"
-#include "game/core/GameController.h"
+#include "game/app/GameController.h"
 #include "game/goals/LevelUpPanel.h"
 #include "game/goals/TaskController.h"
 #include "game/goals/TaskItem.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/config/EnumInfo.h"
+#include "game/base/EnumInfo.h"
 
 namespace grove {
 

@@ -23,7 +23,6 @@
 #include "game/config/StringTemplate.h"
 #include "game/config/TreeTemplate.h"
 #include "game/config/WeaponTemplate.h"
-#include "game/services/OrbUtils.h"
 
 namespace grove {
 
@@ -37,11 +36,16 @@ void ConfigManager::RegisterReset() {
     });
 }
 
+void ConfigManager::SetLanguage(std::string language) {
+    RegisterReset();
+    sLanguage = std::move(language);
+}
+
 void ConfigManager::Initialize() {
     if (sInitialized) return;
     RegisterReset();
     sInitialized = true;
-    std::string language = OrbUtils::GetLanguage();
+    std::string language = sLanguage;
     if (onLanguageConvert) language = onLanguageConvert(language);
 
     AchievementsTemplate::SetSerializeCsv(GetConfigText("AchievementsTemplate"));

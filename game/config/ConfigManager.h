@@ -7,10 +7,12 @@ namespace grove {
 
 // Hands every table its exported text, once, when the first record of any table is asked for.
 // Tables are text resources "tables/<ClassName>" (assets/tables/<ClassName>.txt); the text table
-// comes from "StringTemplate_Chinese" when the device language (OrbUtils::GetLanguage) is
-// "chinese", else from "StringTemplate".
+// comes from "StringTemplate_Chinese" when the language given to SetLanguage is "chinese", else
+// from "StringTemplate".
 class ConfigManager {
   public:
+    // The language that the next Initialize chooses the text table by.
+    static void SetLanguage(std::string language);
     static void Initialize();
     // The whole text of the table resource `name`; empty (and logged) when it is missing.
     static std::string GetConfigText(const std::string& name);
@@ -26,6 +28,7 @@ class ConfigManager {
   private:
     static void RegisterReset();
     static inline bool sInitialized = false;
+    static inline std::string sLanguage;
 };
 
 }  // namespace grove

@@ -9,8 +9,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
+#include "game/base/EnumInfo.h"
 #include "game/config/ConfigManager.h"
-#include "game/config/EnumInfo.h"
 #include "game/config/TableCell.h"
 #include "game/config/TableMap.h"
 #include "game/config/TableRow.h"

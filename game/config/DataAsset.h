@@ -11,7 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
-#include "game/config/EnumInfo.h"
+#include "game/base/EnumInfo.h"
 
 namespace grove {
 

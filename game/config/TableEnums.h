@@ -1,6 +1,6 @@
 #pragma once
+#include "game/base/EnumInfo.h"
 #include "game/config/BranchType.h"
-#include "game/config/EnumInfo.h"
 
 namespace grove {
 

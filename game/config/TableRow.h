@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "game/config/EnumInfo.h"
+#include "game/base/EnumInfo.h"
 #include "game/config/TableCell.h"
 
 namespace grove {

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "game/config/EnumInfo.h"
+#include "game/base/EnumInfo.h"
+#include "game/config/CurrencyTypes.h"
 #include "game/config/TableEnums.h"
-#include "game/save/CurrencyTypes.h"
 
 namespace grove {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/core/Object.h"
+#include "game/base/CommonInheritTool.h"
 #include "game/config/TaskAwardData.h"
-#include "game/core/CommonInheritTool.h"
 #include "game/save/Scientific.h"
 
 namespace engine {

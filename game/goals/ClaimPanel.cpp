@@ -3,9 +3,9 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/Selectable.h"
+#include "game/base/GamePlayerPrefs.h"
+#include "game/base/SKUtilsStore.h"
 #include "game/goals/AwardItem.h"
-#include "game/save/GamePlayerPrefs.h"
-#include "game/save/SKUtilsStore.h"
 
 namespace grove {
 

@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "game/base/CommonInheritTool.h"
 #include "game/config/TaskAwardData.h"
-#include "game/core/CommonInheritTool.h"
 
 namespace engine {
 class Button;

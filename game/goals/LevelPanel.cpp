@@ -5,10 +5,10 @@
 
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
-#include "game/config/PlayerLevelManager.h"
 #include "game/config/PlayerLevelTemplate.h"
 #include "game/goals/LevelUpPanel.h"
-#include "game/goals/TaskPanel.h"
+#include "game/rules/PlayerLevelManager.h"
+#include "game/rules/TaskProgress.h"
 #include "game/save/Archives.h"
 #include "game/ui/SliderProgressBars.h"
 #include "game/ui/UIManager.h"
@@ -67,7 +67,7 @@ void LevelPanel::AddExp(int exp) {
 bool LevelPanel::AddLevel() {
     auto old = PlayerLevelManager::GetPlayerLevelData();
     if (!old || !PlayerLevelManager::LevelUp()) return false;
-    TaskPanel::AddTaskProgress(TaskDailiesType::LevelUp, 1);
+    TaskProgress::AddTaskProgress(TaskDailiesType::LevelUp, 1);
     auto next = PlayerLevelManager::GetPlayerLevelData();
     // Paid before the window shows, so closing the game at once keeps the reward.
     LevelUpPanel::PayReward(*old);

@@ -7,7 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
-#include "game/core/PoolManager.h"
+#include "game/base/PoolManager.h"
 
 namespace grove {
 namespace {

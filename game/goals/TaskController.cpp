@@ -7,12 +7,12 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "game/base/GamePlayerPrefs.h"
+#include "game/base/SKUtilsStore.h"
 #include "game/config/BranchTemplate.h"
-#include "game/config/DataManager.h"
 #include "game/config/FinishedTemplate.h"
 #include "game/goals/TaskItem.h"
-#include "game/save/GamePlayerPrefs.h"
-#include "game/save/SKUtilsStore.h"
+#include "game/rules/DataManager.h"
 
 namespace grove {
 

@@ -13,14 +13,14 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/audio/SoundManager.h"
+#include "game/base/PoolManager.h"
 #include "game/config/BranchTemplate.h"
-#include "game/config/DataManager.h"
 #include "game/config/FinishedTemplate.h"
-#include "game/core/PoolManager.h"
 #include "game/goals/AwardItem.h"
 #include "game/goals/LevelPanel.h"
 #include "game/goals/ModelStage.h"
-#include "game/goals/TaskPanel.h"
+#include "game/rules/DataManager.h"
+#include "game/rules/TaskProgress.h"
 #include "game/save/Archives.h"
 #include "game/ui/AnimatorEvent.h"
 #include "game/ui/GuidePanel.h"
@@ -281,7 +281,7 @@ void TaskItem::OnClickSelf() {
     int64_t gold = WithGoldBonus(i_Award, GoldBonus());
     AwardItem::AddGold(gold);
     LevelPanel::AddExp(1);
-    TaskPanel::AddTaskProgress(TaskDailiesType::CompleteOrders, 1);
+    TaskProgress::AddTaskProgress(TaskDailiesType::CompleteOrders, 1);
     ED_HandIn.Invoke(this);
 
     StartFlights(gold);

@@ -7,10 +7,10 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
+#include "game/base/CommonInheritTool.h"
+#include "game/base/Delegates.h"
 #include "game/config/BranchType.h"
 #include "game/config/TaskData.h"
-#include "game/core/CommonInheritTool.h"
-#include "game/core/Delegates.h"
 
 namespace engine {
 class Button;

@@ -4,8 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
+#include "game/base/GamePlayerPrefs.h"
 #include "game/save/ClampedInt.h"
-#include "game/save/GamePlayerPrefs.h"
 #include "game/services/AnalyseTools.h"
 
 namespace grove {

@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "engine/core/Event.h"
-#include "game/config/EnumInfo.h"
-#include "game/core/Delegates.h"
-#include "game/save/Listener.h"
+#include "game/base/Delegates.h"
+#include "game/base/EnumInfo.h"
+#include "game/base/Listener.h"
 
 namespace grove {
 

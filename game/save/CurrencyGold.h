@@ -2,8 +2,8 @@
 #include <map>
 
 #include "engine/core/Object.h"
-#include "game/core/CommonInheritTool.h"
-#include "game/save/CurrencyTypes.h"
+#include "game/base/CommonInheritTool.h"
+#include "game/config/CurrencyTypes.h"
 #include "game/save/MoneyManager.h"
 
 namespace engine {

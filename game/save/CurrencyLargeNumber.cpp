@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "engine/ui/Text.h"
-#include "game/save/GamePlayerPrefs.h"
+#include "game/base/GamePlayerPrefs.h"
 #include "game/save/LargeNumberController.h"
 
 namespace grove {

@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "engine/core/Object.h"
-#include "game/core/CommonInheritTool.h"
-#include "game/core/Delegates.h"
-#include "game/save/CurrencyTypes.h"
+#include "game/base/CommonInheritTool.h"
+#include "game/base/Delegates.h"
+#include "game/config/CurrencyTypes.h"
 #include "game/save/Scientific.h"
 
 namespace engine {

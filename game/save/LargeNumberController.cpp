@@ -1,4 +1,5 @@
 #include "game/save/LargeNumberController.h"
+#include "game/config/SKUtilsText.h"
 
 #include <array>
 #include <charconv>
@@ -8,10 +9,10 @@
 #include "engine/core/Log.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Text.h"
-#include "game/core/SKUtils.h"
+#include "game/base/GamePlayerPrefs.h"
+#include "game/base/SKUtils.h"
+#include "game/base/SKUtilsStore.h"
 #include "game/save/ClampedInt.h"
-#include "game/save/GamePlayerPrefs.h"
-#include "game/save/SKUtilsStore.h"
 
 namespace grove {
 namespace {

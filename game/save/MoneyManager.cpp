@@ -3,8 +3,8 @@
 #include <exception>
 
 #include "engine/core/Log.h"
+#include "game/base/GamePlayerPrefs.h"
 #include "game/save/ClampedInt.h"
-#include "game/save/GamePlayerPrefs.h"
 
 namespace grove {
 

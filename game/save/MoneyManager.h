@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "game/core/Delegates.h"
-#include "game/core/Singleton.h"
-#include "game/save/CurrencyTypes.h"
+#include "game/base/Delegates.h"
+#include "game/base/Singleton.h"
+#include "game/config/CurrencyTypes.h"
 
 namespace grove {
 

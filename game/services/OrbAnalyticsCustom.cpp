@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/core/Log.h"
-#include "game/save/GamePlayerPrefs.h"
+#include "game/base/GamePlayerPrefs.h"
 #include "game/services/PublisherSdk.h"
 
 namespace grove {

@@ -9,13 +9,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Statics.h"
-#include "engine/loop/Time.h"
+#include "engine/core/Time.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/audio/Sound2D.h"
 #include "game/audio/Sound3D.h"
-#include "game/core/GamePause.h"
+#include "game/base/GamePause.h"
 #include "game/services/RemoteSettings.h"
 
 namespace grove {
@@ -28,11 +28,15 @@ OrbApplication::OrbApplication() {
     static bool registered = false;
     if (!registered) {
         registered = true;
-        engine::Statics::OnReset([] { tapticImapct = -1; });
+        engine::Statics::OnReset([] {
+            tapticImapct = -1;
+            sCurrent.Reset();
+        });
     }
 }
 
 void OrbApplication::Awake() {
+    sCurrent = this;
     gameObject()->SetName(kObjectName);
     if (!gameObject()->GetComponent<Sound2D>()) gameObject()->AddComponent<Sound2D>();
     if (!gameObject()->GetComponent<Sound3D>()) gameObject()->AddComponent<Sound3D>();

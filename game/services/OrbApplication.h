@@ -44,6 +44,9 @@ class OrbApplication : public engine::Behaviour {
     float saveTimeScale = 1;
     bool leaderboardSupported = false;
 
+    // The facade created last and still alive, or null.
+    static OrbApplication* Current() { return sCurrent.get(); }
+
     // Life cycle: creation (Awake), first frame (Start), per frame (Update).
     void Awake() override;
 
@@ -182,9 +185,10 @@ class OrbApplication : public engine::Behaviour {
     bool readyOnCreate_ = true;
     std::function<void(std::string)> mShareCallback;
 
-private:
+  private:
     // The picture of a share from memory, as a PNG in the data folder; empty on failure.
     static std::string WriteSharedImage(SDL_Surface* image);
+    static inline engine::Ref<OrbApplication> sCurrent{};
 };
 
 }  // namespace grove

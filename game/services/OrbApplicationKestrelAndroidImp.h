@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/loop/Coroutines.h"
+#include "engine/core/Coroutines.h"
 #include "game/services/OrbApplication.h"
 
 namespace grove {

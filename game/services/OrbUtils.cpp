@@ -7,9 +7,10 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/Text.h"
+#include "game/base/SKUtils.h"
+#include "game/config/ConfigManager.h"
 #include "game/config/StringTemplate.h"
-#include "game/core/GameApplication.h"
-#include "game/core/SKUtils.h"
+#include "game/services/OrbApplication.h"
 
 namespace grove {
 namespace {
@@ -34,6 +35,7 @@ engine::GameObject* OrbUtils::FindGameObjectByName(const engine::GameObject* par
 
 void OrbUtils::SetLanguage(const std::string& language) {
     Override() = language;
+    ConfigManager::SetLanguage(GetLanguage());
 }
 
 std::string OrbUtils::GetLanguage() {
@@ -75,12 +77,12 @@ bool OrbUtils::CanClick(const std::string& key, float t) {
 }
 
 bool OrbUtils::IsOpenVibrateEffect() {
-    OrbApplication* facade = GameApplication::Instance();
+    OrbApplication* facade = OrbApplication::Current();
     return facade && facade->CanTapticImpact();
 }
 
 void OrbUtils::SetIsOpenVibrateEffect(bool) {
-    if (OrbApplication* facade = GameApplication::Instance())
+    if (OrbApplication* facade = OrbApplication::Current())
         facade->ChangeTapticImpact(!facade->CanTapticImpact());
 }
 

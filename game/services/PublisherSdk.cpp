@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "engine/core/Coroutines.h"
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
-#include "engine/loop/Coroutines.h"
 
 namespace grove {
 namespace {

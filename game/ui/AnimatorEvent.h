@@ -6,7 +6,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Behaviour.h"
-#include "game/core/Delegates.h"
+#include "game/base/Delegates.h"
 
 namespace grove {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/anim/Animator.h"
 #include "engine/core/Behaviour.h"
-#include "game/core/SKUtils.h"
+#include "game/base/SKUtils.h"
 
 namespace grove {
 

@@ -3,7 +3,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Selectable.h"
 #include "game/audio/SoundManager.h"
-#include "game/core/SKUtils.h"
+#include "game/base/SKUtils.h"
 
 namespace grove {
 

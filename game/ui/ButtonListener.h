@@ -3,7 +3,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/ui/EventData.h"
-#include "game/core/Delegates.h"
+#include "game/base/Delegates.h"
 
 namespace grove {
 

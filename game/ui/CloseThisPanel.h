@@ -1,5 +1,5 @@
 #pragma once
-#include "game/core/CommonInheritTool.h"
+#include "game/base/CommonInheritTool.h"
 
 namespace grove {
 

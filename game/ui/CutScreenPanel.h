@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Object.h"
-#include "game/core/Delegates.h"
+#include "game/base/Delegates.h"
 #include "game/ui/UITool.h"
 
 namespace grove {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/loop/Time.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ui/UGUIEvent.h"

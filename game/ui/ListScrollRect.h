@@ -8,7 +8,7 @@
 #include "engine/core/Event.h"
 #include "engine/ui/EventData.h"
 #include "engine/ui/ScrollRect.h"
-#include "game/core/Delegates.h"
+#include "game/base/Delegates.h"
 
 namespace engine {
 class RectTransform;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/loop/Time.h"
+#include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ui/ListScrollRect.h"
 

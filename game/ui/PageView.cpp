@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/loop/Time.h"
+#include "engine/core/Time.h"
 #include "engine/render/SmoothDamp.h"
 #include "engine/ui/ScrollRect.h"
 

@@ -1,12 +1,13 @@
 #include "game/ui/SliderProgressBars.h"
+#include "game/config/SKUtilsText.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/loop/Time.h"
+#include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
-#include "game/core/SKUtils.h"
+#include "game/base/SKUtils.h"
 
 namespace grove {
 

@@ -1,11 +1,12 @@
 #include "game/ui/UGUITipsPanel.h"
+#include "game/config/SKUtilsText.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/core/SKUtils.h"
+#include "game/base/SKUtils.h"
 #include "game/services/OrbUtils.h"
 #include "game/ui/AnimatorEvent.h"
 #include "game/ui/UGUIAtlas.h"

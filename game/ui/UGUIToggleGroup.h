@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "game/core/Delegates.h"
+#include "game/base/Delegates.h"
 
 namespace engine {
 class Toggle;

@@ -5,8 +5,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/Ease.h"
-#include "game/core/PoolManager.h"
-#include "game/core/Singleton.h"
+#include "game/base/PoolManager.h"
+#include "game/base/Singleton.h"
 #include "game/ui/UITool.h"
 
 namespace grove {

@@ -4,8 +4,8 @@
 
 #include "engine/core/Object.h"
 #include "engine/tween/Ease.h"
-#include "game/core/CommonInheritTool.h"
-#include "game/core/Delegates.h"
+#include "game/base/CommonInheritTool.h"
+#include "game/base/Delegates.h"
 
 namespace engine {
 class Animator;

@@ -4,9 +4,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
+#include "game/base/Delegates.h"
+#include "game/base/GamePlayerPrefs.h"
 #include "game/config/BuffTemplate.h"
-#include "game/core/Delegates.h"
-#include "game/save/GamePlayerPrefs.h"
 
 namespace grove {
 namespace {

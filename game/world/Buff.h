@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Event.h"
+#include "game/base/Listener.h"
 #include "game/config/TableEnums.h"
-#include "game/save/Listener.h"
 
 namespace grove {
 

@@ -3,7 +3,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/audio/SoundManager.h"
 #include "game/config/DrawTemplate.h"
-#include "game/core/GameController.h"
 #include "game/ui/UGUIAtlas.h"
 #include "game/world/MapManager.h"
 #include "game/world/PlayerMove.h"
@@ -22,8 +21,8 @@ void Drawing::Pickup() {
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayEffect("drawing_get");
     if (drawTemp) {
         glm::vec3 from{0.0f};
-        if (GameController* game = GameController::Instance)
-            if (PlayerMove* player = game->playerMove.get()) from = player->GetParticlePos(*gameObject());
+        if (MapManager* map = MapManager::Current())
+            if (PlayerMove* player = map->Player()) from = player->GetParticlePos(*gameObject());
         WorldLinks::AddDrawing(drawTemp->equipType, count, from);
     }
     if (MapManager* map = MapManager::Current()) map->CleanDrawing(indexSave);

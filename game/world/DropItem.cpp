@@ -1,12 +1,12 @@
 #include "game/world/DropItem.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/loop/Time.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/tween/Tweens.h"
-#include "game/config/DataManager.h"
-#include "game/core/PoolManager.h"
+#include "game/base/PoolManager.h"
+#include "game/rules/DataManager.h"
 #include "game/world/PlayerUpwardProp.h"
 
 namespace grove {

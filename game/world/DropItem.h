@@ -4,7 +4,7 @@
 
 #include "engine/anim/AnimationCurve.h"
 #include "engine/core/Object.h"
-#include "game/core/CommonInheritTool.h"
+#include "game/base/CommonInheritTool.h"
 #include "game/world/MoveType.h"
 
 namespace engine {

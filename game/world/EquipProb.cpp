@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "game/base/SKUtils.h"
 #include "game/config/GameSetting.h"
-#include "game/core/SKUtils.h"
 #include "game/save/Archives.h"
 #include "game/world/Buff.h"
 #include "game/world/WorldLinks.h"

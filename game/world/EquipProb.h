@@ -1,9 +1,9 @@
 #pragma once
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
+#include "game/base/CommonInheritTool.h"
+#include "game/base/Delegates.h"
 #include "game/config/TableEnums.h"
-#include "game/core/CommonInheritTool.h"
-#include "game/core/Delegates.h"
 
 namespace engine {
 class CapsuleCollider;

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Object.h"
-#include "game/core/CommonInheritTool.h"
+#include "game/base/CommonInheritTool.h"
 
 namespace engine {
 class MeshRenderer;

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/Statics.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -12,19 +13,18 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/audio/SoundManager.h"
+#include "game/base/GamePlayerPrefs.h"
+#include "game/base/PoolManager.h"
+#include "game/base/SKUtils.h"
+#include "game/base/SKUtilsStore.h"
 #include "game/config/BranchTemplate.h"
-#include "game/config/DataManager.h"
 #include "game/config/DrawTemplate.h"
 #include "game/config/GameSetting.h"
-#include "game/config/PlayerLevelManager.h"
 #include "game/config/PlayerLevelTemplate.h"
 #include "game/config/TreeTemplate.h"
-#include "game/core/GameController.h"
-#include "game/core/PoolManager.h"
-#include "game/core/SKUtils.h"
+#include "game/rules/DataManager.h"
+#include "game/rules/PlayerLevelManager.h"
 #include "game/save/Archives.h"
-#include "game/save/GamePlayerPrefs.h"
-#include "game/save/SKUtilsStore.h"
 #include "game/ui/UIManager.h"
 #include "game/world/Branch.h"
 #include "game/world/Buff.h"
@@ -67,9 +67,17 @@ void from_json(const nlohmann::json& j, MapManager::SaveData& data) {
 
 // ---- start
 
-MapManager* MapManager::Current() {
-    GameController* game = GameController::Instance;
-    return game ? game->mapManager.get() : nullptr;
+PlayerMove* MapManager::Player() const {
+    return player_.get();
+}
+
+void MapManager::Awake() {
+    static const bool registered = [] {
+        engine::Statics::OnReset([] { sCurrent.Reset(); });
+        return true;
+    }();
+    (void)registered;
+    sCurrent = this;
 }
 
 void MapManager::InitMap(PlayerMove* player) {

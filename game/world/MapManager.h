@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "engine/anim/AnimationCurve.h"
+#include "engine/core/Coroutine.h"
 #include "engine/core/Object.h"
-#include "engine/loop/Coroutine.h"
-#include "game/core/CommonInheritTool.h"
-#include "game/core/Delegates.h"
+#include "game/base/CommonInheritTool.h"
+#include "game/base/Delegates.h"
 #include "game/world/MoveType.h"
 
 namespace engine {
@@ -79,8 +79,12 @@ class MapManager : public CommonInheritTool {
     double indexBranch = 0;
     double indexDrawing = 0;
 
-    // The map of the running game scene, or null.
-    static MapManager* Current();
+    // The map created last and still alive, or null.
+    static MapManager* Current() { return sCurrent.get(); }
+    // The character that InitMap was given, or null.
+    PlayerMove* Player() const;
+
+    void Awake() override;
 
     virtual void InitMap(PlayerMove* player);
     // One growth step: null when the map is full or the tree could not be made.
@@ -134,6 +138,7 @@ class MapManager : public CommonInheritTool {
 
   protected:
     engine::Ref<PlayerMove> player_;
+    static inline engine::Ref<MapManager> sCurrent{};
 
   private:
     engine::Coroutine GrowthRoutine();

@@ -6,18 +6,17 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/loop/Time.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "game/base/SKUtils.h"
 #include "game/config/GameSetting.h"
-#include "game/config/PlayerLevelManager.h"
 #include "game/config/PlayerLevelTemplate.h"
-#include "game/core/GameController.h"
-#include "game/core/SKUtils.h"
+#include "game/rules/PlayerLevelManager.h"
 #include "game/save/Archives.h"
 #include "game/ui/UIManager.h"
 #include "game/world/Buff.h"
@@ -178,8 +177,7 @@ void PlayerMove::LateUpdate() {
 }
 
 float PlayerMove::MapBound() const {
-    GameController* game = GameController::Instance;
-    MapManager* map = game ? game->mapManager.get() : nullptr;
+    MapManager* map = MapManager::Current();
     auto level = PlayerLevelManager::GetPlayerLevelData();
     if (!map || !level) return 0;
     return std::max(0.0f,

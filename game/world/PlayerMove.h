@@ -4,7 +4,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
-#include "game/core/CommonInheritTool.h"
+#include "game/base/CommonInheritTool.h"
 
 namespace engine {
 class Animator;

@@ -1,8 +1,8 @@
 #include "game/world/PlayerUpwardProp.h"
 
 #include "game/audio/SoundManager.h"
-#include "game/core/SKUtils.h"
-#include "game/goals/TaskPanel.h"
+#include "game/base/SKUtils.h"
+#include "game/rules/TaskProgress.h"
 #include "game/save/Archives.h"
 
 namespace grove {
@@ -18,7 +18,7 @@ int PlayerUpwardProp::GetBranchTypeCount(BranchType branchType) {
 void PlayerUpwardProp::AddToUpward(BranchType branchType, int count) {
     if (SKUtils::CanClick("AddToUpward", kSoundInterval))
         if (SoundManager* sound = SoundManager::Instance()) sound->PlayEffect("branch_get");
-    TaskPanel::AddTaskProgress(TaskDailiesType::HarvestMaterials, count);
+    TaskProgress::AddTaskProgress(TaskDailiesType::HarvestMaterials, count);
     Archives::AddArchiveCount(ArchivesType::PropCount, EnumName(branchType), count, "null");
 }
 

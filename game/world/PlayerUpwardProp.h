@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Object.h"
+#include "game/base/CommonInheritTool.h"
 #include "game/config/BranchType.h"
-#include "game/core/CommonInheritTool.h"
 
 namespace grove {
 

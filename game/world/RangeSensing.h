@@ -2,7 +2,7 @@
 #include <glm/glm.hpp>
 #include <optional>
 
-#include "game/core/CommonInheritTool.h"
+#include "game/base/CommonInheritTool.h"
 
 namespace engine {
 class Transform;

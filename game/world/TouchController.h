@@ -3,7 +3,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/EventData.h"
-#include "game/core/Delegates.h"
+#include "game/base/Delegates.h"
 #include "game/ui/UITool.h"
 
 namespace engine {

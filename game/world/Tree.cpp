@@ -1,4 +1,5 @@
 #include "game/world/Tree.h"
+#include "game/config/SKUtilsText.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -10,13 +11,12 @@
 #include "engine/scene/Resources.h"
 #include "engine/tween/Tweens.h"
 #include "game/audio/SoundManager.h"
-#include "game/config/DataManager.h"
+#include "game/base/LoadManager.h"
+#include "game/base/PoolManager.h"
+#include "game/base/SKUtils.h"
 #include "game/config/TempModels.h"
 #include "game/config/TreeTemplate.h"
-#include "game/core/GameController.h"
-#include "game/core/LoadManager.h"
-#include "game/core/PoolManager.h"
-#include "game/core/SKUtils.h"
+#include "game/rules/DataManager.h"
 #include "game/world/MapManager.h"
 #include "game/world/PlayerMove.h"
 
@@ -99,8 +99,8 @@ void Tree::Harvest() {
     b_ripe = false;
     SetCollidersEnabled(false);
     if (engine::Rigidbody* body = rig.get()) body->SetKinematic(true);
-    if (GameController* game = GameController::Instance)
-        if (PlayerMove* player = game->playerMove.get())
+    if (MapManager* map = MapManager::Current())
+        if (PlayerMove* player = map->Player())
             if (engine::Animator* animator = player->an_player.get()) animator->SetTrigger("t_attack");
     if (SoundManager* sound = SoundManager::Instance())
         sound->PlayEffect(SKUtils::RandomString(SKUtils::TempText("car_hit"), true));

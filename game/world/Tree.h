@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
-#include "game/core/CommonInheritTool.h"
+#include "game/base/CommonInheritTool.h"
 #include "game/world/MoveType.h"
 
 namespace engine {

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "WorldFixture.h"
+#include "engine/core/Time.h"
 #include "engine/loop/FrameLoop.h"
-#include "engine/loop/Time.h"
 #include "game/bot/Bot.h"
 #include "game/bot/RunStats.h"
-#include "game/config/PlayerLevelManager.h"
 #include "game/goals/LevelUpPanel.h"
-#include "game/goals/TaskPanel.h"
+#include "game/rules/PlayerLevelManager.h"
+#include "game/rules/TaskProgress.h"
 #include "game/save/LargeNumberController.h"
 
 namespace {
@@ -34,7 +34,7 @@ TEST_F(BotTest, TwoMinutesOfPlayHarvestHandInAndLevelUp) {
     StartGame();
     Play(120);
     EXPECT_GE(grove::RunStats::Harvested(), 20) << "it walks into trees";
-    int orders = grove::TaskPanel::ReportedProgress(grove::TaskDailiesType::CompleteOrders);
+    int orders = grove::TaskProgress::ReportedProgress(grove::TaskDailiesType::CompleteOrders);
     EXPECT_GE(orders, 3) << "it hands in complete orders";
     EXPECT_GE(taps, orders);
     EXPECT_GE(grove::PlayerLevelManager::GetPlayerLevel(), 2) << "three orders complete level 1";

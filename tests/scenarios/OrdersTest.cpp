@@ -4,14 +4,14 @@
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "game/base/GamePlayerPrefs.h"
+#include "game/base/SKUtilsStore.h"
 #include "game/config/BranchTemplate.h"
-#include "game/config/PlayerLevelManager.h"
 #include "game/goals/TaskController.h"
 #include "game/goals/TaskItem.h"
-#include "game/goals/TaskPanel.h"
-#include "game/save/GamePlayerPrefs.h"
+#include "game/rules/PlayerLevelManager.h"
+#include "game/rules/TaskProgress.h"
 #include "game/save/LargeNumberController.h"
-#include "game/save/SKUtilsStore.h"
 #include "game/ui/GuidePanel.h"
 #include "game/world/EquipProb.h"
 #include "game/world/PlayerUpwardProp.h"
@@ -93,7 +93,7 @@ TEST_F(OrdersTest, AHandInPaysAtTheTapAndTheCardDrivesOffAndIsReplaced) {
     EXPECT_EQ(Gold(), grove::LargeNumberController::ToText(static_cast<int>(award))) << "gold at the tap";
     EXPECT_EQ(Archives::GetArchiveCount(ArchivesType::PlayerExp, 0), 1);
     for (const auto& [type, count] : need) EXPECT_EQ(Carried(type), 0) << "spent";
-    EXPECT_EQ(grove::TaskPanel::ReportedProgress(grove::TaskDailiesType::CompleteOrders), 1);
+    EXPECT_EQ(grove::TaskProgress::ReportedProgress(grove::TaskDailiesType::CompleteOrders), 1);
     auto saved = Saved();
     ASSERT_EQ(saved.size(), 3u) << "the saved list is refilled at the tap";
     EXPECT_FALSE(Same(saved[0], handed));

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "GameBoot.h"
-#include "engine/loop/Time.h"
-#include "game/core/GameController.h"
-#include "game/core/LoadingScene.h"
+#include "engine/core/Time.h"
+#include "game/app/GameController.h"
+#include "game/app/LoadingScene.h"
 #include "game/services/PublisherSdk.h"
 #include "game/world/PlayerMove.h"
 

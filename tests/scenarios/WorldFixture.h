@@ -10,7 +10,7 @@
 #include "engine/loop/FrameLoop.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
-#include "game/core/GameController.h"
+#include "game/app/GameController.h"
 #include "game/save/Archives.h"
 #include "game/world/MapManager.h"
 #include "game/world/PlayerMove.h"

@@ -4,13 +4,13 @@
 
 #include <cmath>
 
+#include "engine/core/Coroutines.h"
 #include "engine/core/Random.h"
 #include "engine/core/Statics.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "engine/loop/Coroutines.h"
 #include "engine/loop/FrameLoop.h"
-#include "engine/loop/Time.h"
 #include "engine/scene/SceneManager.h"
 
 namespace grove::testing {

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/core/Object.h"
-#include "game/core/Delegates.h"
+#include "game/base/Delegates.h"
 #include "game/ui/UITool.h"
 
 namespace engine {

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/fx/ParticleSystem.h"
-#include "engine/loop/Time.h"
 #include "game/audio/SoundManager.h"
-#include "game/core/SKUtils.h"
+#include "game/base/SKUtils.h"
 
 namespace grove {
 

@@ -2,8 +2,8 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Object.h"
-#include "game/core/CommonInheritTool.h"
-#include "game/core/Delegates.h"
+#include "game/base/CommonInheritTool.h"
+#include "game/base/Delegates.h"
 
 namespace engine {
 class ParticleSystem;

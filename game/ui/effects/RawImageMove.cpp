@@ -1,6 +1,6 @@
 #include "game/ui/effects/RawImageMove.h"
 
-#include "engine/loop/Time.h"
+#include "engine/core/Time.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"

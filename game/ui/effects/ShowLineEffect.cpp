@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <glm/gtc/noise.hpp>
 
-#include "engine/loop/Time.h"
+#include "engine/core/Time.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 

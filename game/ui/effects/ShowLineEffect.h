@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/core/CommonInheritTool.h"
+#include "game/base/CommonInheritTool.h"
 
 namespace engine {
 class Mesh;

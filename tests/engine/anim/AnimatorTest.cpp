@@ -6,8 +6,8 @@
 #include "EngineFixture.h"
 #include "engine/anim/AnimationProperties.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/loop/Time.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "engine/loop/Time.h"
+#include "engine/core/Time.h"
 
 namespace {
 

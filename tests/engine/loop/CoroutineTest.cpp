@@ -2,9 +2,9 @@
 
 #include "EngineFixture.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/loop/FrameLoop.h"
-#include "engine/loop/Time.h"
 
 namespace {
 

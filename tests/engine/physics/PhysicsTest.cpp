@@ -5,8 +5,8 @@
 
 #include "EngineFixture.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/loop/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collision.h"

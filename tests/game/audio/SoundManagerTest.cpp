@@ -12,13 +12,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "game/audio/BtnMusic.h"
-#include "game/audio/BtnSound.h"
-#include "game/audio/BtnVibrate.h"
+#include "game/app/GameApplication.h"
 #include "game/audio/Sound2D.h"
 #include "game/audio/Sound3D.h"
 #include "game/audio/SoundManager.h"
-#include "game/core/GameApplication.h"
+#include "game/ui/BtnMusic.h"
+#include "game/ui/BtnSound.h"
+#include "game/ui/BtnVibrate.h"
 
 namespace grove::testing {
 namespace {
@@ -241,6 +241,7 @@ B* MakeSwitch() {
 
 TEST_F(SoundManagerTest, SettingsButtonsFlipTheirSwitchAndShowIt) {
     SetTable("StringTemplate", {{"@open", "Turn on"}, {"@close", "Turn off"}});
+    GameApplication::Instance();  // the vibration switch is the facade's
     auto* music = MakeSwitch<BtnMusic>();
     auto* effects = MakeSwitch<BtnSound>();
     auto* vibrate = MakeSwitch<BtnVibrate>();

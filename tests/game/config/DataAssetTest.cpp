@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "TableFixture.h"
-#include "game/config/DataManager.h"
 #include "game/config/FinishedTemplate.h"
 #include "game/config/GameSetting.h"
 #include "game/config/TaskData.h"
 #include "game/config/TempModels.h"
 #include "game/config/TempSignIn.h"
 #include "game/config/TempTask.h"
+#include "game/rules/DataManager.h"
 
 namespace grove {
 namespace {

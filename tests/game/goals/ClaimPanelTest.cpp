@@ -4,9 +4,9 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Text.h"
+#include "game/base/GamePlayerPrefs.h"
 #include "game/goals/AwardItem.h"
 #include "game/goals/ClaimPanel.h"
-#include "game/save/GamePlayerPrefs.h"
 #include "game/save/LargeNumberController.h"
 #include "game/save/MoneyManager.h"
 

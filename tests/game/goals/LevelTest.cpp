@@ -3,13 +3,12 @@
 #include "GoalsFixture.h"
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
-#include "game/config/PlayerLevelManager.h"
 #include "game/config/PlayerLevelTemplate.h"
 #include "game/config/TaskTypes.h"
-#include "game/core/GameController.h"
 #include "game/goals/LevelPanel.h"
 #include "game/goals/LevelUpPanel.h"
-#include "game/goals/TaskPanel.h"
+#include "game/rules/PlayerLevelManager.h"
+#include "game/rules/TaskProgress.h"
 #include "game/save/Archives.h"
 #include "game/save/LargeNumberController.h"
 #include "game/ui/SliderProgressBars.h"
@@ -44,7 +43,7 @@ TEST_F(LevelTest, TheThirdOrderOfLevelOneLevelsUpAndPaysTheLevelsGold) {
     EXPECT_EQ(grove::PlayerLevelManager::GetPlayerLevel(), 2);
     EXPECT_EQ(Archives::GetArchiveCount(ArchivesType::PlayerExp, 0), 0) << "experience starts over";
     EXPECT_EQ(Gold(), grove::LargeNumberController::ToText(200)) << "level 1's gold, paid at once";
-    EXPECT_EQ(grove::TaskPanel::ReportedProgress(grove::TaskDailiesType::LevelUp), 1);
+    EXPECT_EQ(grove::TaskProgress::ReportedProgress(grove::TaskDailiesType::LevelUp), 1);
 }
 
 TEST_F(LevelTest, NothingLevelsPastTheLastRow) {
@@ -52,7 +51,7 @@ TEST_F(LevelTest, NothingLevelsPastTheLastRow) {
     for (int i = 0; i < 12; ++i) LevelPanel::AddExp(1);
     EXPECT_EQ(grove::PlayerLevelManager::GetPlayerLevel(), 3);
     EXPECT_EQ(Archives::GetArchiveCount(ArchivesType::PlayerExp, 0), 5) << "experience stops at the need";
-    EXPECT_EQ(grove::TaskPanel::ReportedProgress(grove::TaskDailiesType::LevelUp), 0);
+    EXPECT_EQ(grove::TaskProgress::ReportedProgress(grove::TaskDailiesType::LevelUp), 0);
     EXPECT_EQ(Gold(), "0");
     EXPECT_FALSE(LevelPanel::AddLevel());
 }
@@ -96,13 +95,8 @@ TEST_F(LevelTest, ALevelWithoutItemsPaysOnlyGold) {
 }
 
 TEST_F(LevelTest, ClosingTheWindowAtOnceStillGrowsTheMapAfterAFewTenths) {
-    // A scene controller that is never woken: only its map is used.
-    engine::GameObject* holder = engine::GameObject::Create("GameController");
-    holder->SetActive(false);
-    auto* controller = holder->AddComponent<grove::GameController>();
-    auto* map = holder->AddComponent<CountingMap>();
-    controller->mapManager = map;
-    grove::GameController::Instance = controller;
+    // A map that is never laid out: only its growth after a level-up is counted.
+    auto* map = engine::GameObject::Create("Map")->AddComponent<CountingMap>();
 
     engine::GameObject* window = engine::GameObject::Create("LevelUpPanel");
     auto* panel = window->AddComponent<grove::LevelUpPanel>();
@@ -114,7 +108,6 @@ TEST_F(LevelTest, ClosingTheWindowAtOnceStillGrowsTheMapAfterAFewTenths) {
     EXPECT_EQ(map->grown, 1);
     AdvanceSeconds(1);
     EXPECT_EQ(map->grown, 1);
-    grove::GameController::Instance = nullptr;
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/PrefsDatabase.h"
+#include "game/base/GamePlayerPrefs.h"
 #include "game/save/Archives.h"
-#include "game/save/GamePlayerPrefs.h"
 
 namespace {
 

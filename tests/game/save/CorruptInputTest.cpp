@@ -7,13 +7,13 @@
 #include "EngineFixture.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "game/core/TimeManager.h"
+#include "game/base/GamePlayerPrefs.h"
+#include "game/base/SKUtilsStore.h"
+#include "game/base/TimeManager.h"
+#include "game/rules/GameManager.h"
 #include "game/save/Archives.h"
-#include "game/save/GameManager.h"
-#include "game/save/GamePlayerPrefs.h"
 #include "game/save/LargeNumberController.h"
 #include "game/save/MoneyManager.h"
-#include "game/save/SKUtilsStore.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "EngineFixture.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "game/save/GamePlayerPrefs.h"
+#include "game/base/GamePlayerPrefs.h"
 #include "game/save/LargeNumberController.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "EngineFixture.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "game/core/GameApplication.h"
+#include "game/app/GameApplication.h"
 
 namespace {
 

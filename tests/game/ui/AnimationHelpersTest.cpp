@@ -12,7 +12,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "game/audio/SoundManager.h"
-#include "game/core/SKUtils.h"
+#include "game/base/SKUtils.h"
 #include "game/ui/AnimatorEvent.h"
 #include "game/ui/AnimatorPlayShake.h"
 #include "game/ui/AnimatorPlaySound.h"

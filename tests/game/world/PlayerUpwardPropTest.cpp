@@ -5,7 +5,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/audio/SoundManager.h"
-#include "game/goals/TaskPanel.h"
+#include "game/rules/TaskProgress.h"
 #include "game/save/Archives.h"
 #include "game/world/PlayerUpwardProp.h"
 
@@ -39,13 +39,13 @@ TEST_F(PlayerUpwardPropTest, RapidPickupsCountEveryUnitButSoundOncePerTenthOfASe
     for (int i = 0; i < 10; ++i) stack->AddToUpward(BranchType::branch3);
     EXPECT_EQ(PlayerUpwardProp::GetBranchTypeCount(BranchType::branch3), 10);
     EXPECT_EQ(Archives::GetArchiveCount(ArchivesType::PropCount, "branch3", 0), 10);
-    EXPECT_EQ(TaskPanel::ReportedProgress(TaskDailiesType::HarvestMaterials), 10);
+    EXPECT_EQ(TaskProgress::ReportedProgress(TaskDailiesType::HarvestMaterials), 10);
     EXPECT_EQ(sound->lastEffectId() - played, 1);
     // Real time moves on with the frames.
     StepFrames(7);
     stack->AddToUpward(BranchType::branch3, 4);
     EXPECT_EQ(PlayerUpwardProp::GetBranchTypeCount(BranchType::branch3), 14);
-    EXPECT_EQ(TaskPanel::ReportedProgress(TaskDailiesType::HarvestMaterials), 14);
+    EXPECT_EQ(TaskProgress::ReportedProgress(TaskDailiesType::HarvestMaterials), 14);
     EXPECT_EQ(sound->lastEffectId() - played, 2);
 }
 

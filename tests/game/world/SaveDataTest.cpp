@@ -5,8 +5,8 @@
 #include "EngineFixture.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "game/save/GamePlayerPrefs.h"
-#include "game/save/SKUtilsStore.h"
+#include "game/base/GamePlayerPrefs.h"
+#include "game/base/SKUtilsStore.h"
 #include "game/world/MapManager.h"
 
 namespace grove {

@@ -1,0 +1,135 @@
+#pragma once
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "game/base/GamePlayerPrefs.h"
+
+namespace grove {
+
+// Every stored list is wrapped in this record: {"List": [...]}.
+template <class T>
+struct Serialization {
+    std::vector<T> List;
+
+    Serialization() = default;
+    explicit Serialization(std::vector<T> list) : List(std::move(list)) {}
+};
+
+template <class T>
+void to_json(nlohmann::json& j, const Serialization<T>& s) {
+    j = nlohmann::json{{"List", s.List}};
+}
+
+// The time base of countdowns and JSON storage of records under one key.
+namespace SKUtils {
+
+// Seconds from 1970-01-01 00:00 to now on the local wall clock (not UTC).
+double CurrentTime();
+double CurrentTimeInDays();
+double CurrentTimeInMills();
+
+namespace detail {
+// Parses stored JSON text; an empty text gives nothing silently, a bad one gives nothing logged.
+std::optional<nlohmann::json> ParseStored(std::string_view key, const std::string& text);
+std::string Dump(const nlohmann::json& j);
+void ReportUnreadable(std::string_view key, std::string_view why);
+}  // namespace detail
+
+template <class T>
+void JsonSave(std::string_view key, const T& data) {
+    GamePlayerPrefs::SetString(key, detail::Dump(nlohmann::json(data)));
+}
+
+template <class T>
+void JsonSave(std::string_view key, const std::vector<T>& data) {
+    GamePlayerPrefs::SetString(key, detail::Dump(nlohmann::json(Serialization<T>(data))));
+}
+
+// The stored record; nothing when the key is missing (it is created holding empty text), empty
+// or unreadable.
+template <class T>
+std::optional<T> JsonLoad(std::string_view key) {
+    auto j = detail::ParseStored(key, GamePlayerPrefs::GetString(key));
+    if (!j) return std::nullopt;
+    try {
+        return j->template get<T>();
+    } catch (const nlohmann::json::exception& e) {
+        detail::ReportUnreadable(key, e.what());
+        return std::nullopt;
+    }
+}
+
+// The stored list; empty when missing, empty or unreadable. An element that does not fit the
+// record is left out (and logged) so the others are kept.
+template <class T>
+std::vector<T> JsonLoadList(std::string_view key) {
+    std::vector<T> list;
+    auto j = detail::ParseStored(key, GamePlayerPrefs::GetString(key));
+    if (!j) return list;
+    if (!j->is_object()) {
+        detail::ReportUnreadable(key, "not a JSON object");
+        return list;
+    }
+    auto member = j->find("List");
+    if (member == j->end() || member->is_null()) return list;
+    if (!member->is_array()) {
+        detail::ReportUnreadable(key, "\"List\" is not an array");
+        return list;
+    }
+    size_t dropped = 0;
+    list.reserve(member->size());
+    for (const auto& element : *member) {
+        try {
+            list.push_back(element.template get<T>());
+        } catch (const nlohmann::json::exception&) {
+            ++dropped;
+        }
+    }
+    if (dropped > 0)
+        detail::ReportUnreadable(key, std::to_string(dropped) + " of " + std::to_string(member->size()) +
+                                          " entries do not fit the record and were left out");
+    return list;
+}
+
+inline void RemoveJson(std::string_view key) {
+    GamePlayerPrefs::DeleteKey(key);
+}
+
+// The member `key` of a JSON object converted from its text to T; a null member gives T's
+// default, any failure `catchKey`.
+template <class T>
+T JsonTryGetData(const nlohmann::json& Json_LineData, std::string_view key, T catchKey) {
+    if (!Json_LineData.is_object()) return catchKey;
+    auto member = Json_LineData.find(std::string(key));
+    if (member == Json_LineData.end()) return catchKey;
+    if (member->is_null()) return T{};
+    std::string text = member->is_string() ? member->template get<std::string>() : member->dump();
+    if constexpr (std::is_same_v<T, std::string>) {
+        return text;
+    } else if constexpr (std::is_same_v<T, bool>) {
+        if (text == "true" || text == "True") return true;
+        if (text == "false" || text == "False") return false;
+        return catchKey;
+    } else if constexpr (std::is_integral_v<T>) {
+        int64_t value = 0;
+        if (!GamePlayerPrefs::TryParseLong(text, value) ||
+            value < static_cast<int64_t>(std::numeric_limits<T>::min()) ||
+            static_cast<uint64_t>(value) > static_cast<uint64_t>(std::numeric_limits<T>::max()))
+            return catchKey;
+        return static_cast<T>(value);
+    } else {
+        static_assert(std::is_floating_point_v<T>, "JsonTryGetData converts to text, bool or numbers");
+        double value = 0;
+        return GamePlayerPrefs::TryParseDouble(text, value) ? static_cast<T>(value) : catchKey;
+    }
+}
+
+}  // namespace SKUtils
+}  // namespace grove
