@@ -11,7 +11,7 @@ namespace engine {
 class Button;
 class Canvas;
 class Image;
-class Sprite;
+struct Sprite;
 }  // namespace engine
 
 namespace grove::content {

@@ -3,8 +3,7 @@
 
 namespace grove {
 
-// The equipment inventory. It exists from the start of the game scene; items arrive with the
-// equipment issue.
+// The equipment inventory, present from the start of the game scene. It holds no items.
 class EquipManager : public Singleton<EquipManager> {
   public:
     ENGINE_CLONEABLE(EquipManager)

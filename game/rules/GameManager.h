@@ -46,9 +46,9 @@ class GameManager {
 
   private:
     GameManager() = default;
-    // The three "Weapon_0" items, the first worn; connected when the equipment inventory lands.
+    // The first login's equipment: none, as the inventory holds no items.
     void GiveStartingEquipment();
-    // The daily task "OpenTheGameTimes" + 1; connected when the task progress lands.
+    // A new day's first login; the daily task "OpenTheGameTimes" does not count it.
     void CountOpenTheGame();
 
     bool isInit = false;

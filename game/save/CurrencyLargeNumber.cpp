@@ -50,8 +50,7 @@ void CurrencyLargeNumber::Changed() {
 void CurrencyLargeNumber::Add(const Scientific& add) {
     LargeNumberController::AddBalance(lis_Scientifics, add);
     Changed();
-    // The achievement progress EarnGold (+ add.GetDouble()) is counted here once the task
-    // progress lands.
+    // Earned gold does not count towards the EarnGold achievement.
 }
 
 void CurrencyLargeNumber::Add(int add) {
@@ -65,8 +64,7 @@ void CurrencyLargeNumber::Add(std::string_view add) {
 void CurrencyLargeNumber::Use(const Scientific& add) {
     LargeNumberController::SubBalance(lis_Scientifics, add);
     Changed();
-    // The achievement progress SpendGold (+ add.GetDouble()) is counted here once the task
-    // progress lands.
+    // Spent gold does not count towards the SpendGold achievement.
 }
 
 void CurrencyLargeNumber::Use(int add) {

@@ -14,7 +14,7 @@ namespace grove {
 // One effect of the character gains and the worn equipment on the gathering. A probe sums the
 // character's gain record of its gain type, the gains of the worn items of that type and their
 // switched-on rarity effects of its rarity type, and turns the sums into its effect. It
-// recomputes when the gain records change (and the equipment, once the inventory exists).
+// recomputes when the gain records change.
 class EquipProb : public CommonInheritTool {
   public:
     GainType gainType = GainType::None;
