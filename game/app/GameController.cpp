@@ -38,6 +38,9 @@ void GameController::Awake() {
     if (guidePanel) guidePanel->Init();
     InitPlayer();
     if (mapManager) mapManager->InitMap(playerMove.get());
+    // An absence stored by a run that ended out of focus (closed, or ended by the system in the
+    // background) turns into trees now, as a regained focus would.
+    ConvertAbsence();
     InitGameUI();
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayBackground("background", 0.3f);
 }
@@ -70,11 +73,17 @@ void GameController::OnApplicationFocus(bool hasFocus) {
         GamePause::Add(PauseReason::Focus);
         return;
     }
+    ConvertAbsence();
+}
+
+void GameController::ConvertAbsence() {
     if (!GamePlayerPrefs::HasKey(kOfflineKey)) return;
     double elapsed = GamePlayerPrefs::GetActionTimer(kOfflineKey, 0);
     GamePlayerPrefs::DeleteKey(kOfflineKey);
     engine::Log::Error(fmt::format("离线时间 ：{}", elapsed));
     GamePause::Remove(PauseReason::Focus);
+    // A clock set back since the focus was lost gives a negative absence: nothing grows.
+    if (elapsed < 0) engine::Log::Warning(fmt::format("The clock went back {} s while away", -elapsed));
     if (!mapManager) return;
     double interval = static_cast<double>(mapManager->createTreeInterval);
     // A zero interval would never end; nothing grows without a positive one.
