@@ -41,15 +41,6 @@ namespace {
 
 using engine::Color;
 using engine::GameObject;
-using engine::RectTransform;
-
-const Color kInk = Color::FromBytes(74, 52, 36);
-const Color kCream = Color::FromBytes(255, 248, 230);
-const Color kGold = Color::FromBytes(255, 200, 60);
-
-std::unique_ptr<engine::Transform> Rect() {
-    return std::make_unique<RectTransform>();
-}
 
 // ---- sprites of these panels, painted once
 
@@ -136,39 +127,9 @@ std::shared_ptr<engine::Sprite> Sprite(const std::string& name) {
 
 // ---- layout helpers
 
-GameObject* Box(const std::string& name, engine::Transform* parent, glm::vec2 anchor, glm::vec2 position,
-                glm::vec2 size, glm::vec2 pivot = {0.5f, 0.5f}) {
-    GameObject* go = MakeRect(name, parent);
-    auto* rt = go->transformAs<RectTransform>();
-    rt->SetAnchors(anchor, anchor);
-    rt->SetPivot(pivot);
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(position);
-    return go;
-}
-
 engine::Image* SpriteImage(GameObject* go, const std::string& sprite, Color color = Color::White(),
                            bool sliced = false) {
-    engine::Image* image = MakeImage(go, color);
-    image->SetSprite(Sprite(sprite));
-    if (sliced) image->type = engine::Image::Type::Sliced;
-    return image;
-}
-
-engine::Text* Label(GameObject* go, const std::string& text, int size, Color color,
-                    engine::TextAnchor align = engine::TextAnchor::MiddleCenter, bool bold = false) {
-    engine::Text* t = MakeText(go, text, size, color);
-    t->alignment = align;
-    t->bold = bold;
-    t->horizontalOverflow = engine::Text::HorizontalWrap::Overflow;
-    return t;
-}
-
-engine::Button* MakeButton(GameObject* go, engine::Image* target) {
-    auto* button = go->AddComponent<engine::Button>();
-    button->targetGraphic = target;
-    target->raycastTarget = true;
-    return button;
+    return MakeSpriteImage(go, Sprite(sprite), color, sliced);
 }
 
 // ---- the main screen's counters and badge
