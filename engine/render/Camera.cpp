@@ -10,7 +10,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SmoothDamp.h"
 #include "engine/render/Texture.h"
-#include "engine/render/WorldPass.h"
+#include "engine/render/detail/WorldPass.h"
 
 namespace engine {
 namespace {

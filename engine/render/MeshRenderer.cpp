@@ -6,7 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Texture.h"
-#include "engine/render/WorldPass.h"
+#include "engine/render/detail/WorldPass.h"
 
 namespace engine {
 namespace {

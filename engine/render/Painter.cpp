@@ -5,7 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/SpriteAtlas.h"
-#include "engine/render/TextRenderer.h"
+#include "engine/render/detail/TextRenderer.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
-#include "engine/storage/PrefsDatabase.h"
+#include "engine/storage/detail/PrefsDatabase.h"
 
 namespace engine {
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/PolygonClip.h"
 #include "engine/render/Texture.h"
+#include "engine/render/detail/PolygonClip.h"
 
 namespace engine {
 namespace {

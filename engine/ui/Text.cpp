@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/TextRenderer.h"
+#include "engine/render/detail/TextRenderer.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 #include "EngineFixture.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "engine/storage/PrefsDatabase.h"
+#include "engine/storage/detail/PrefsDatabase.h"
 #include "game/base/GamePlayerPrefs.h"
 #include "game/save/Archives.h"
 

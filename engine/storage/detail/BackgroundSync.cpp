@@ -1,4 +1,4 @@
-#include "engine/storage/BackgroundSync.h"
+#include "engine/storage/detail/BackgroundSync.h"
 
 #include <sqlite3.h>
 

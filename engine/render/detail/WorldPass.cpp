@@ -1,10 +1,10 @@
-#include "engine/render/WorldPass.h"
+#include "engine/render/detail/WorldPass.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/GeometryBatch.h"
 #include "engine/render/Texture.h"
+#include "engine/render/detail/GeometryBatch.h"
 
 namespace engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/storage/PrefsDatabase.h"
+#include "engine/storage/detail/PrefsDatabase.h"
 
 #include <sqlite3.h>
 
@@ -8,7 +8,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
-#include "engine/storage/BackgroundSync.h"
+#include "engine/storage/detail/BackgroundSync.h"
 
 namespace engine {
 namespace fs = std::filesystem;

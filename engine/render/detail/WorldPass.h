@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/render/Color.h"
-#include "engine/render/PolygonClip.h"
+#include "engine/render/detail/PolygonClip.h"
 
 namespace engine {
 
