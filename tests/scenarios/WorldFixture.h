@@ -1,5 +1,4 @@
 #pragma once
-#include <SDL.h>
 
 #include <cstdlib>
 #include <memory>
@@ -7,7 +6,7 @@
 
 #include "GameBoot.h"
 #include "PointerGestures.h"
-#include "engine/render/Renderer.h"
+#include "SoftwareScreen.h"
 #include "engine/render/Screen.h"
 #include "game/app/GameController.h"
 #include "game/save/Archives.h"
@@ -19,7 +18,7 @@ namespace grove::testing {
 // The game scene with its real content, started straight away (the start-up is tested on its
 // own), and a finger to play it with. Pointer positions are window pixels of the 540 x 960
 // portrait screen, y down.
-class WorldFixture : public GameBoot {
+class WorldFixture : public GameBoot, protected SoftwareScreen {
   protected:
     void TearDown() override {
         StopDrawing();
@@ -91,33 +90,14 @@ class WorldFixture : public GameBoot {
     // ---- pictures: with GROVE_SCREENSHOT_DIR set, the software renderer draws the frames and
     // Shot saves them there.
     void StartDrawing() {
-        const char* dir = std::getenv("GROVE_SCREENSHOT_DIR");
-        if (!dir) return;
-        shotDir = dir;
-        surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
-        sdl = SDL_CreateSoftwareRenderer(surface);
-        renderer = std::make_unique<engine::Renderer>(sdl);
+        if (!std::getenv("GROVE_SCREENSHOT_DIR")) return;
+        OpenScreen(540, 960);
         renderer->Install();
-        engine::Screen::SetSize(540, 960);
     }
-    void Shot(const std::string& name) {
-        if (renderer) renderer->SaveScreenshot(shotDir + "/" + name + ".png");
-    }
-    void StopDrawing() {
-        renderer.reset();
-        if (sdl) SDL_DestroyRenderer(sdl);
-        if (surface) SDL_FreeSurface(surface);
-        sdl = nullptr;
-        surface = nullptr;
-    }
+    void Shot(const std::string& name) { SaveShot("GROVE_SCREENSHOT_DIR", name + ".png"); }
+    void StopDrawing() { CloseScreen(); }
 
     glm::vec2 finger{270, 620};
-
-  private:
-    std::string shotDir;
-    SDL_Surface* surface = nullptr;
-    SDL_Renderer* sdl = nullptr;
-    std::unique_ptr<engine::Renderer> renderer;
 };
 
 }  // namespace grove::testing
