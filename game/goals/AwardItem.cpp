@@ -28,11 +28,7 @@ void AwardItem::AddGold(const Scientific& gold) {
         counter->Add(gold);
         return;
     }
-    std::string key = EnumString(LargeNumberType::Gold);
-    Scientific saved = LargeNumberController::PlayerPrefsGet(key);
-    LargeNumberController::AddBalance(saved, gold);
-    LargeNumberController::PlayerPrefsSet(saved, key);
-    GamePlayerPrefs::Save();
+    CurrencyLargeNumber::AddSaved(LargeNumberType::Gold, gold);
 }
 
 void AwardItem::AddGold(int64_t gold) {

@@ -17,6 +17,7 @@
 #include "game/config/PlayerLevelTemplate.h"
 #include "game/config/TaskTypes.h"
 #include "game/config/TreeTemplate.h"
+#include "game/rules/TaskProgress.h"
 #include "game/save/Archives.h"
 #include "game/services/AnalyseTools.h"
 
@@ -70,6 +71,8 @@ GameManager& GameManager::Inst() {
 void GameManager::Init() {
     if (isInit) return;
     isInit = true;
+    // Gold gained and spent from now on feeds the gold achievements.
+    TaskProgress::CountGoldFlows();
     Login();
 }
 
@@ -118,7 +121,9 @@ void GameManager::InitFirstLogin() {
 
 void GameManager::GiveStartingEquipment() {}
 
-void GameManager::CountOpenTheGame() {}
+void GameManager::CountOpenTheGame() {
+    TaskProgress::AddTaskProgress(TaskDailiesType::OpenTheGameTimes, 1);
+}
 
 const std::vector<std::shared_ptr<PlayerLevelTemplate>>& GameManager::PlayerLevelTemps() {
     return CachedRows<PlayerLevelTemplate>();

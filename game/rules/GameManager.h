@@ -48,7 +48,7 @@ class GameManager {
     GameManager() = default;
     // The three "Weapon_0" items, the first worn; connected when the equipment inventory lands.
     void GiveStartingEquipment();
-    // The daily task "OpenTheGameTimes" + 1; connected when the task progress lands.
+    // The daily and weekly task "OpenTheGameTimes" + 1.
     void CountOpenTheGame();
 
     bool isInit = false;
