@@ -12,6 +12,10 @@ void RegisterCharacterPrefabs();
 void RegisterWorldPrefabs();
 void RegisterWorldPanels();
 void RegisterGoalPrefabs();
+// The task window and the sign-in calendar.
+void RegisterTaskPrefabs();
+// The task and sign-in buttons of the main screen.
+void BuildGoalButtons(engine::GameObject& root);
 // The gold and diamond counters, the level badge and the pending-award box of the main screen.
 void BuildMainPanelHud(engine::GameObject& root);
 

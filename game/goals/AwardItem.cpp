@@ -12,6 +12,7 @@
 #include "game/save/CurrencyLargeNumber.h"
 #include "game/save/LargeNumberController.h"
 #include "game/save/MoneyManager.h"
+#include "game/ui/UGUIAtlas.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/effects/ParticleFly.h"
 
@@ -47,6 +48,15 @@ std::string AwardItem::CountText(const TaskAwardData& d) {
     return GamePlayerPrefs::DoubleToString(d.Count);
 }
 
+std::string AwardItem::IconName(const TaskAwardData& d) {
+    switch (d.taskAwardType) {
+        case TaskAwardType::Diamond: return EnumString(d.moneyType);
+        case TaskAwardType::LargeNumber: return EnumString(d.largeNumberType);
+        case TaskAwardType::Drawing: return "drawing_" + EnumString(d.equipType);
+        default: return "";
+    }
+}
+
 void AwardItem::FindParts() {
     if (!img_Icon)
         if (engine::GameObject* icon = engine::SceneManager::FindInChildren(gameObject(), "icon_Currency"))
@@ -66,6 +76,8 @@ void AwardItem::SetData(const TaskAwardData& d) {
         if (equipItem) equipItem->SetActive(true);
     } else if (img_Icon) {
         img_Icon->gameObject()->SetActive(true);
+        // The icon of the reward's kind, when the icon atlas has one; otherwise the authored one.
+        if (auto sprite = UGUIAtlas::GetSprite(UGUIAtlas::AtlasType::Icon, IconName(d))) img_Icon->SetSprite(sprite);
     }
     if (engine::Text* text = tx_count.get()) text->text = "x" + CountText(d);
 }
