@@ -171,7 +171,8 @@ engine::Button* TextButton(const std::string& name, engine::Transform* parent, g
                            const std::string& text) {
     GameObject* go = Box(name, parent, anchor, at, size);
     engine::Button* button = MakeButton(go, SpriteImage(go, sprite, true));
-    Label(Box(key, go->transform(), {0.5f, 0.5f}, {0, 0}, size - glm::vec2(20, 16)), text, 40, Color::White());
+    Label(Box(key, go->transform(), {0.5f, 0.5f}, {0, 0}, size - glm::vec2(20, 16)), text, 40,
+          Color::White());
     return button;
 }
 
@@ -184,7 +185,7 @@ GameObject* DimAndWindow(GameObject& root, glm::vec2 size) {
 }
 
 engine::Button* CloseButton(GameObject* window) {
-    GameObject* close = Box("btn_close", window->transform(), {1, 1}, {-20, -20}, {100, 100}, {1, 1});
+    GameObject* close = Box("btn_close", window->transform(), {1, 1}, {-14, -14}, {110, 110});
     engine::Image* image = MakeImage(close, Color::White());
     image->SetSprite(UGUIAtlas::GetSprite(UGUIAtlas::AtlasType::Game, "btn_close"));
     return MakeButton(close, image);
@@ -251,11 +252,12 @@ TaskAward* Chest(const std::string& name, engine::Transform* parent, glm::vec2 a
 // ---- the task window
 
 TaskDailiesItem* TaskRow(engine::Transform* parent, int index, float y) {
-    GameObject* row = Box("TaskDailiesItem" + std::to_string(index), parent, {0.5f, 1}, {0, y}, {900, 150}, {0.5f, 1});
+    GameObject* row =
+        Box("TaskDailiesItem" + std::to_string(index), parent, {0.5f, 1}, {0, y}, {900, 150}, {0.5f, 1});
     SpriteImage(row, "row", true);
     auto* item = row->AddComponent<TaskDailiesItem>();
-    item->tx_Name = Label(Box("tx_Name", row->transform(), {0, 1}, {36, -14}, {560, 60}, {0, 1}), "", 40, kInk,
-                          TextAnchor::MiddleLeft);
+    item->tx_Name = Label(Box("tx_Name", row->transform(), {0, 1}, {36, -14}, {560, 60}, {0, 1}), "", 40,
+                          kInk, TextAnchor::MiddleLeft);
     item->progressBars = Bar("progressBars", row->transform(), {0, 0}, {36, 24}, {520, 46}, true, {0, 0});
     SpriteImage(Box("cup", row->transform(), {1, 0.5f}, {-310, 16}, {56, 56}), "cup");
     item->tx_Add = Label(Box("tx_Add", row->transform(), {1, 0.5f}, {-310, -34}, {100, 44}), "+20", 34, kInk);
@@ -286,7 +288,8 @@ TaskDailies* CountedPage(GameObject* window, const std::string& name, TaskPageTy
             Chest("TaskAward" + std::to_string(i), page->transform(), {0, 1}, {x - 30, -180}));
     }
     for (size_t i = 0; i < rows; ++i)
-        dailies->taskDailiesItems.emplace_back(TaskRow(page->transform(), static_cast<int>(i), -310.0f - 166.0f * i));
+        dailies->taskDailiesItems.emplace_back(
+            TaskRow(page->transform(), static_cast<int>(i), -310.0f - 166.0f * i));
     GameObject* cup = Box("ps_cup", page->transform(), {0.5f, 0.5f}, {0, 0}, {10, 10});
     auto* system = cup->AddComponent<engine::ParticleSystem>();
     system->main.playOnAwake = false;
@@ -301,7 +304,8 @@ TaskDailies* CountedPage(GameObject* window, const std::string& name, TaskPageTy
 }
 
 TaskAchievements* AchievementsPage(GameObject* window) {
-    GameObject* page = Box("go_Achievements", window->transform(), {0.5f, 1}, {0, -160}, {960, 1390}, {0.5f, 1});
+    GameObject* page =
+        Box("go_Achievements", window->transform(), {0.5f, 1}, {0, -160}, {960, 1390}, {0.5f, 1});
     auto* achievements = page->AddComponent<TaskAchievements>();
     GameObject* list = Box("tran_List", page->transform(), {0.5f, 1}, {0, 0}, {900, 1390}, {0.5f, 1});
     auto* layout = list->AddComponent<engine::VerticalLayoutGroup>();
@@ -310,15 +314,17 @@ TaskAchievements* AchievementsPage(GameObject* window) {
     layout->childAlignment = TextAnchor::UpperCenter;
     achievements->tran_List = list->transform();
 
-    GameObject* row = Box("TaskAchievementsItem", list->transform(), {0.5f, 1}, {0, 0}, {900, 126}, {0.5f, 1});
+    GameObject* row =
+        Box("TaskAchievementsItem", list->transform(), {0.5f, 1}, {0, 0}, {900, 126}, {0.5f, 1});
     SpriteImage(row, "row", true);
     auto* item = row->AddComponent<TaskAchievementsItem>();
-    item->tx_Name = Label(Box("tx_Name", row->transform(), {0, 1}, {36, -10}, {560, 54}, {0, 1}), "", 38, kInk,
-                          TextAnchor::MiddleLeft);
+    item->tx_Name = Label(Box("tx_Name", row->transform(), {0, 1}, {36, -10}, {560, 54}, {0, 1}), "", 38,
+                          kInk, TextAnchor::MiddleLeft);
     item->progressBars = Bar("progressBars", row->transform(), {0, 0}, {36, 18}, {520, 42}, true, {0, 0});
     SpriteImage(Box("icon_Diamond", row->transform(), {1, 0.5f}, {-320, 14}, {56, 56}), "cup")
         ->SetSprite(UGUIAtlas::GetSprite(UGUIAtlas::AtlasType::Icon, "Diamond"));
-    item->tx_Count = Label(Box("tx_Count", row->transform(), {1, 0.5f}, {-320, -34}, {110, 40}), "x0", 32, kInk);
+    item->tx_Count =
+        Label(Box("tx_Count", row->transform(), {1, 0.5f}, {-320, -34}, {110, 40}), "x0", 32, kInk);
     item->btn_Claim = TextButton("btn_Claim", row->transform(), {1, 0.5f}, {-130, 0}, {210, 90}, "button",
                                  "@Ui_Btn_Claim", "Claim");
     item->go_Un_btn_Claim = TextButton("go_Un_btn_Claim", row->transform(), {1, 0.5f}, {-130, 0}, {210, 90},
@@ -331,11 +337,12 @@ TaskAchievements* AchievementsPage(GameObject* window) {
 
 engine::Toggle* Tab(engine::Transform* parent, const std::string& name, const std::string& key,
                     const std::string& text, float x, engine::ToggleGroup* group, bool on) {
-    GameObject* tab = Box(name, parent, {0.5f, 1}, {x, -60}, {290, 100});
+    GameObject* tab = Box(name, parent, {0.5f, 1}, {x, -74}, {290, 100});
     engine::Image* back = SpriteImage(tab, "tab_off", true);
     GameObject* mark = Box("Checkmark", tab->transform(), {0.5f, 0.5f}, {0, 0}, {290, 100});
     engine::Image* checked = SpriteImage(mark, "tab_on", true);
-    Label(Box(key, tab->transform(), {0.5f, 0.5f}, {0, 0}, {260, 80}), text, 42, kInk);
+    Label(Box(key, tab->transform(), {0.5f, 0.5f}, {0, 0}, {270, 80}), text, 40, kInk)->horizontalOverflow =
+        engine::Text::HorizontalWrap::Overflow;
     auto* toggle = tab->AddComponent<engine::Toggle>();
     toggle->targetGraphic = back;
     back->raycastTarget = true;
@@ -349,7 +356,7 @@ void BuildTaskPanel(GameObject& root) {
     GameObject* window = DimAndWindow(root, {1000, 1580});
     auto* panel = root.AddComponent<TaskPanel>();
     panel->btn_close = CloseButton(window);
-    GameObject* tabs = Box("toggleGroup", window->transform(), {0.5f, 1}, {-40, 0}, {920, 130}, {0.5f, 1});
+    GameObject* tabs = Box("toggleGroup", window->transform(), {0.5f, 1}, {0, 0}, {920, 130}, {0.5f, 1});
     auto* group = tabs->AddComponent<engine::ToggleGroup>();
     panel->toggleGroup = group;
     Tab(tabs->transform(), "Toggle_Dailies", "@Ui_Tab_Dailies", "Daily", -300, group, true);
@@ -358,10 +365,12 @@ void BuildTaskPanel(GameObject& root) {
 
     TempTask& data = TempTask::Instance();
     auto rows = [](size_t n) { return std::max<size_t>(n, 1); };
-    TaskDailies* dailies = CountedPage(window, "go_Dailies", TaskPageType::TaskDailies,
-                                       rows(data.TaskDailies_TaskItemData.size()), data.TaskDailies_TaskBoxData.size());
-    TaskDailies* weekies = CountedPage(window, "go_Weekies", TaskPageType::TaskWeekies,
-                                       rows(data.TaskWeekies_TaskItemData.size()), data.TaskWeekies_TaskBoxData.size());
+    TaskDailies* dailies =
+        CountedPage(window, "go_Dailies", TaskPageType::TaskDailies,
+                    rows(data.TaskDailies_TaskItemData.size()), data.TaskDailies_TaskBoxData.size());
+    TaskDailies* weekies =
+        CountedPage(window, "go_Weekies", TaskPageType::TaskWeekies,
+                    rows(data.TaskWeekies_TaskItemData.size()), data.TaskWeekies_TaskBoxData.size());
     TaskAchievements* achievements = AchievementsPage(window);
     panel->go_Dailies = dailies->gameObject();
     panel->go_Weekies = weekies->gameObject();
@@ -400,7 +409,8 @@ void BuildDay(engine::Transform* parent, const std::string& name, glm::vec2 at) 
 void BuildSignInPanel(GameObject& root) {
     GameObject* window = DimAndWindow(root, {1000, 1420});
     auto* panel = root.AddComponent<SignInPanel>();
-    Label(Box("@Ui_Title_SignIn", window->transform(), {0.5f, 1}, {0, -70}, {700, 90}), "Daily Reward", 60, kInk);
+    Label(Box("@Ui_Title_SignIn", window->transform(), {0.5f, 1}, {0, -70}, {700, 90}), "Daily Reward", 60,
+          kInk);
     panel->btn_close = CloseButton(window);
     panel->tx_RestTime =
         Label(Box("tx_RestTime", window->transform(), {0.5f, 1}, {0, -150}, {860, 56}), "", 38, kInk);
@@ -410,7 +420,8 @@ void BuildSignInPanel(GameObject& root) {
     const auto& entries = TempSignIn::Instance().lis_TaskAwardData;
     for (size_t i = 0; i < entries.size(); ++i) {
         int row = static_cast<int>(i) / 4, col = static_cast<int>(i) % 4;
-        int inRow = row == 0 ? std::min<int>(4, static_cast<int>(entries.size())) : static_cast<int>(entries.size()) - 4;
+        int inRow = row == 0 ? std::min<int>(4, static_cast<int>(entries.size()))
+                             : static_cast<int>(entries.size()) - 4;
         float x = (static_cast<float>(col) - 0.5f * static_cast<float>(inRow - 1)) * 230.0f;
         BuildDay(list->transform(), entries[i].str_dataname, {x, -10.0f - 315.0f * static_cast<float>(row)});
     }
@@ -420,7 +431,8 @@ void BuildSignInPanel(GameObject& root) {
     GameObject* days = Box("Days", window->transform(), {0, 1}, {80, -1010}, {120, 120});
     SpriteImage(days, "glow");
     panel->tx_Day = Label(Box("tx_Day", days->transform(), {0.5f, 0.5f}, {0, 0}, {110, 80}), "0", 56, kInk);
-    panel->progressBars = Bar("progressBars", window->transform(), {0, 1}, {150, -1010}, {780, 40}, false, {0, 0.5f});
+    panel->progressBars =
+        Bar("progressBars", window->transform(), {0, 1}, {150, -1010}, {780, 40}, false, {0, 0.5f});
     for (int k = 0; k < SignInRules::kChests; ++k) {
         float x = 150 + 780 * static_cast<float>(2 + 2 * k) / 10.0f;
         panel->lis_TaskAward.emplace_back(

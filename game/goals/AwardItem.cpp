@@ -50,10 +50,14 @@ std::string AwardItem::CountText(const TaskAwardData& d) {
 
 std::string AwardItem::IconName(const TaskAwardData& d) {
     switch (d.taskAwardType) {
-        case TaskAwardType::Diamond: return EnumString(d.moneyType);
-        case TaskAwardType::LargeNumber: return EnumString(d.largeNumberType);
-        case TaskAwardType::Drawing: return "drawing_" + EnumString(d.equipType);
-        default: return "";
+        case TaskAwardType::Diamond:
+            return EnumString(d.moneyType);
+        case TaskAwardType::LargeNumber:
+            return EnumString(d.largeNumberType);
+        case TaskAwardType::Drawing:
+            return "drawing_" + EnumString(d.equipType);
+        default:
+            return "";
     }
 }
 
@@ -77,7 +81,8 @@ void AwardItem::SetData(const TaskAwardData& d) {
     } else if (img_Icon) {
         img_Icon->gameObject()->SetActive(true);
         // The icon of the reward's kind, when the icon atlas has one; otherwise the authored one.
-        if (auto sprite = UGUIAtlas::GetSprite(UGUIAtlas::AtlasType::Icon, IconName(d))) img_Icon->SetSprite(sprite);
+        if (auto sprite = UGUIAtlas::GetSprite(UGUIAtlas::AtlasType::Icon, IconName(d)))
+            img_Icon->SetSprite(sprite);
     }
     if (engine::Text* text = tx_count.get()) text->text = "x" + CountText(d);
 }

@@ -9,6 +9,7 @@
 #include "game/config/SKUtilsText.h"
 #include "game/config/StringTemplate.h"
 #include "game/goals/AwardItem.h"
+#include "game/goals/TaskDailiesItem.h"
 #include "game/rules/TaskRules.h"
 #include "game/save/LargeNumberController.h"
 #include "game/ui/SliderProgressBars.h"
@@ -60,8 +61,8 @@ bool TaskAchievementsItem::LoadData() {
                 text->text = LargeNumberController::ToText(std::string_view(AwardItem::DigitsOf(progress))) +
                              "/" + goal;
         } else {
-            bar->MaxValue = static_cast<float>(std::max(condition, 1.0));
-            bar->SetValue(static_cast<float>(std::min(progress, condition)));
+            TaskDailiesItem::ShowCount(bar, static_cast<int>(std::min(progress, condition)),
+                                       static_cast<int>(condition));
         }
     }
     bool ready = progress >= condition;

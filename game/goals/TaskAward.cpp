@@ -89,11 +89,11 @@ void TaskAward::SetStateType(StateType state) {
             show(btn_un, false);
             break;
         case StateType::SetEnd:
-            // A claimed chest offers nothing more to tap.
+            // A claimed chest offers nothing more to claim: its inactive look under the mark.
             show(tx_slider, false);
             show(go_check, true);
             show(btn_get, false);
-            show(btn_un, false);
+            show(btn_un, true);
             break;
     }
 }

@@ -41,6 +41,16 @@ const char* TaskDailiesItem::NameKey(TaskDailiesType type) {
     }
 }
 
+void TaskDailiesItem::ShowCount(SliderProgressBars* bar, int count, int goal) {
+    if (!bar) return;
+    // The bar's own text shows a percentage for a goal of 1; the row always shows counts.
+    bar->b_UpdateText = false;
+    bar->MaxValue = static_cast<float>(std::max(goal, 1));
+    bar->SetValue(static_cast<float>(count));
+    if (engine::Text* text = bar->tx_Progress.get())
+        text->text = std::to_string(count) + "/" + std::to_string(goal);
+}
+
 void TaskDailiesItem::Awake() {
     if (btn_Claim) btn_Claim->onClick().Add(this, &TaskDailiesItem::OnClickClaim);
 }
@@ -60,15 +70,16 @@ bool TaskDailiesItem::UpdateItem() {
     };
     engine::GameObject* claim = btn_Claim ? btn_Claim->gameObject() : nullptr;
     SliderProgressBars* bar = progressBars.get();
+    const int goal = taskItemData.i_Condition;
     if (TaskProgress::IsClaimed(taskType, taskItemData.key)) {
         show(claim, false);
         show(go_Un_btn_Claim.get(), false);
         show(go_end.get(), true);
-        if (bar) bar->SetValue(bar->MaxValue);
+        ShowCount(bar, goal, goal);
         return false;
     }
     int count = TaskProgress::GetTaskProgress(taskType, taskItemData.taskDailiesType);
-    if (bar) bar->SetValue(static_cast<float>(std::min(count, taskItemData.i_Condition)));
+    ShowCount(bar, std::min(count, goal), goal);
     show(go_end.get(), false);
     bool ready = count >= taskItemData.i_Condition;
     show(claim, ready);

@@ -39,6 +39,8 @@ class TaskDailiesItem : public CommonInheritTool {
     // Shows the row's state; true when it can be claimed.
     bool UpdateItem();
     void OnClickClaim();
+    // The bar at `count` of `goal`, with that text.
+    static void ShowCount(SliderProgressBars* bar, int count, int goal);
 
     void Awake() override;
     void RemapRefs(const engine::CloneMap& map) override;
