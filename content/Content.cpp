@@ -20,6 +20,7 @@ void RegisterAll() {
     RegisterWorldPanels();
     RegisterGoalPrefabs();
     RegisterTaskPrefabs();
+    RegisterComebackPrefabs();
 }
 
 }  // namespace grove::content

@@ -28,6 +28,7 @@
 #include "game/goals/TaskDailiesItem.h"
 #include "game/goals/TaskPanel.h"
 #include "game/rules/SignInRules.h"
+#include "game/ui/FitInParent.h"
 #include "game/ui/SliderProgressBars.h"
 #include "game/ui/UGUIAtlas.h"
 #include "game/ui/effects/ParticleImage.h"
@@ -43,10 +44,6 @@ using engine::TextAnchor;
 const Color kInk = Color::FromBytes(74, 52, 36);
 const Color kCream = Color::FromBytes(255, 248, 230);
 const Color kGreen = Color::FromBytes(60, 150, 60);
-
-std::unique_ptr<engine::Transform> Rect() {
-    return std::make_unique<RectTransform>();
-}
 
 // ---- sprites, painted once
 
@@ -181,6 +178,7 @@ GameObject* DimAndWindow(GameObject& root, glm::vec2 size) {
     MakeImage(Stretch(MakeRect("Dim", root.transform()))->gameObject(), Color(0, 0, 0, 0.55f), true);
     GameObject* window = Box("Window", root.transform(), {0.5f, 0.5f}, {0, 0}, size);
     SpriteImage(window, "window", true)->raycastTarget = true;
+    window->AddComponent<FitInParent>();
     return window;
 }
 
@@ -407,7 +405,7 @@ void BuildDay(engine::Transform* parent, const std::string& name, glm::vec2 at) 
 }
 
 void BuildSignInPanel(GameObject& root) {
-    GameObject* window = DimAndWindow(root, {1000, 1420});
+    GameObject* window = DimAndWindow(root, {1000, 1180});
     auto* panel = root.AddComponent<SignInPanel>();
     Label(Box("@Ui_Title_SignIn", window->transform(), {0.5f, 1}, {0, -70}, {700, 90}), "Daily Reward", 60,
           kInk);
