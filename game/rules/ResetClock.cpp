@@ -22,7 +22,9 @@ engine::Clock::time_point WeekEnd(engine::Clock::time_point now) {
 
 bool IsDue(TimeManager& timers, const std::string& key, engine::Clock::time_point natural) {
     if (timers.GetComplete(key)) return true;
+    // Passed but not yet seen by the frame's check (the first frame after a start).
     auto remain = timers.GetRemainTime(key);
+    if (remain.count() <= 0) return true;
     auto beyond =
         std::chrono::duration<double>(natural - engine::Clock::Now()) + std::chrono::hours(24 * 366);
     if (remain <= beyond) return false;

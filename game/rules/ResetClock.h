@@ -17,7 +17,7 @@ engine::Clock::time_point NextMidnight(engine::Clock::time_point now);
 // next week's, so a re-armed deadline never lies at or before `now`.
 engine::Clock::time_point WeekEnd(engine::Clock::time_point now);
 
-// Whether the countdown `key` asks for its reset: missing or complete. A deadline beyond a year
+// Whether the countdown `key` asks for its reset: missing, complete or passed. A deadline beyond a year
 // after `natural` cannot come from this game's clock (a damaged store): it is logged and re-armed
 // to `natural`, and does not ask for a reset. A deadline that lies ahead because the clock moved
 // back is honoured, so a period is never reset twice.

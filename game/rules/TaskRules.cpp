@@ -1,5 +1,6 @@
 #include "game/rules/TaskRules.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 
@@ -102,7 +103,8 @@ TaskRules::ChestState TaskRules::StateOf(TaskPageType page, int index) {
 
 bool TaskRules::ClaimChest(TaskPageType page, int index) {
     if (StateOf(page, index) != ChestState::Claimable) return false;
-    Archives::AddArchiveCount(ArchivesType::GetBox, EnumString(page), 1, "TaskAward");
+    // From the count as read, so a damaged stored count never opens a chest twice.
+    Archives::SetArchiveCount(ArchivesType::GetBox, EnumString(page), BoxesClaimed(page) + 1, "TaskAward");
     ++ClaimCount();
     return true;
 }
@@ -115,7 +117,8 @@ bool TaskRules::IsTaskClaimable(TaskPageType page, const TaskItemData& task) {
 bool TaskRules::ClaimTask(TaskPageType page, const TaskItemData& task) {
     if (!IsTaskClaimable(page, task)) return false;
     TaskProgress::SetClaimed(page, task.key, true);
-    Archives::AddArchiveCount(ArchivesType::Slider, EnumString(page), task.i_Award, "TaskDailiesItem");
+    Archives::SetArchiveCount(ArchivesType::Slider, EnumString(page),
+                              Points(page) + std::max(task.i_Award, 0), "TaskDailiesItem");
     ++ClaimCount();
     return true;
 }
