@@ -149,3 +149,54 @@ INSTANTIATE_TEST_SUITE_P(Screens, GoalsScenarioTest,
                          });
 
 }  // namespace
+
+namespace {
+
+// Midnight while the game runs: the daily page and the calendar turn over in that frame.
+class GoalsMidnightTest : public grove::testing::WorldFixture {};
+
+TEST_F(GoalsMidnightTest, TheDailyResetAndTheNextSignInDayHappenInTheFrameOfMidnight) {
+    engine::Clock::Set(engine::Clock::FromLocal(2026, 3, 14, 23, 59, 50));  // a Saturday
+    SetLevel(17);
+    StartGame();
+    grove::TaskProgress::AddTaskProgress(TaskDailiesType::CompleteOrders, 10);
+    const auto& tasks = grove::TaskRules::Tasks(TaskPageType::TaskDailies);
+    for (const auto& task : tasks) grove::TaskRules::ClaimTask(TaskPageType::TaskDailies, task);
+    ASSERT_GT(grove::TaskRules::Points(TaskPageType::TaskDailies), 0);
+    ASSERT_TRUE(grove::TaskRules::ClaimChest(TaskPageType::TaskDailies, 0));
+    ASSERT_TRUE(grove::SignInRules::ClaimDay());
+    ASSERT_EQ(grove::SignInRules::Day(), 1);
+    const int weekly =
+        grove::TaskProgress::GetTaskProgress(TaskPageType::TaskWeekies, TaskDailiesType::CompleteOrders);
+    grove::BtnTaskPanel::Instance->OnClickSelf();
+    AdvanceSeconds(0.5);
+    grove::TaskPanel* panel = grove::TaskPanel::Instance.get();
+    ASSERT_NE(panel, nullptr);
+
+    auto midnight = engine::Clock::FromLocal(2026, 3, 15);
+    while (engine::Clock::Now() < midnight) {
+        ASSERT_GT(grove::TaskRules::Points(TaskPageType::TaskDailies), 0) << "nothing resets before midnight";
+        StepFrames(1);
+    }
+    // The first frame at or after midnight has run.
+    EXPECT_EQ(grove::TaskRules::Points(TaskPageType::TaskDailies), 0);
+    EXPECT_EQ(grove::TaskRules::BoxesClaimed(TaskPageType::TaskDailies), 0);
+    EXPECT_EQ(
+        grove::TaskProgress::GetTaskProgress(TaskPageType::TaskDailies, TaskDailiesType::CompleteOrders), 0);
+    EXPECT_FALSE(grove::TaskProgress::IsClaimed(TaskPageType::TaskDailies, tasks[0].key));
+    EXPECT_EQ(
+        grove::TaskProgress::GetTaskProgress(TaskPageType::TaskWeekies, TaskDailiesType::CompleteOrders),
+        weekly)
+        << "the week goes on until Sunday night";
+    EXPECT_EQ(grove::SignInRules::Day(), 2);
+    EXPECT_TRUE(grove::SignInRules::CanGet());
+    EXPECT_TRUE(grove::BtnSignInPanel::Instance->go_Tips->activeSelf());
+    // The open window shows the fresh day.
+    EXPECT_TRUE(panel->taskDailies->taskAwardDatas[0]->btn_un->gameObject()->activeSelf());
+    EXPECT_FALSE(panel->taskDailies->taskDailiesItems[0]->go_end->activeSelf());
+    EXPECT_EQ(log.Count("TaskDailies reset at"), 1);
+    AdvanceSeconds(2);
+    EXPECT_EQ(log.Count("TaskDailies reset at"), 1) << "once";
+}
+
+}  // namespace
