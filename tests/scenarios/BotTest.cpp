@@ -56,7 +56,8 @@ TEST_F(BotTest, ItClaimsTheSignInDayTheTasksAndTheirChestsAndClosesTheWindows) {
     EXPECT_EQ(grove::RunStats::SignInDays(), 1) << "day 1 of the calendar";
     EXPECT_GE(grove::RunStats::TasksClaimed(), 3) << "the day's first start, its chest and a reached series";
     EXPECT_EQ(grove::TaskRules::BoxesClaimed(grove::TaskPageType::TaskDailies), 1);
-    EXPECT_FALSE(grove::TaskRules::TipsTaskDailies(grove::TaskPageType::TaskDailies)) << "nothing left behind";
+    EXPECT_FALSE(grove::TaskRules::TipsTaskDailies(grove::TaskPageType::TaskDailies))
+        << "nothing left behind";
     EXPECT_EQ(grove::TaskPanel::Instance.get(), nullptr);
     EXPECT_EQ(grove::BtnSignInPanel::Instance->equipPanel.get(), nullptr);
 }

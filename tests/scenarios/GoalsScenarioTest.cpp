@@ -5,6 +5,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/config/AchievementsTemplate.h"
 #include "game/goals/BtnSignInPanel.h"
@@ -19,7 +20,9 @@
 #include "game/rules/SignInRules.h"
 #include "game/rules/TaskProgress.h"
 #include "game/rules/TaskRules.h"
+#include "game/save/LargeNumberController.h"
 #include "game/save/MoneyManager.h"
+#include "game/ui/SliderProgressBars.h"
 #include "game/ui/UIManager.h"
 
 namespace {
@@ -58,6 +61,7 @@ class GoalsScenarioTest : public grove::testing::WorldFixture,
     static int Diamonds() {
         return grove::MoneyManager::Instance()->GetMoney(grove::MoneyType::Diamond).i_Count;
     }
+    static double Gold() { return grove::LargeNumberController::PlayerPrefsGet("Gold").GetDouble(); }
     ScreenSize size{};
 };
 
@@ -87,6 +91,7 @@ TEST_P(GoalsScenarioTest, TaskPagesAndTheCalendarAreClaimedThroughTheScreen) {
     ASSERT_TRUE(open->btn_Claim->gameObject()->activeSelf());
     Tap(open->btn_Claim.get());
     EXPECT_TRUE(open->go_end->activeSelf());
+    EXPECT_EQ(open->progressBars->tx_Progress->text, "1/1") << "counts, not a percentage";
     EXPECT_EQ(grove::TaskRules::Points(TaskPageType::TaskDailies), open->taskItemData.i_Award);
     Shot(Name("tasks_daily"));
     // 20 points open the first chest: claim it through its button.
@@ -129,9 +134,13 @@ TEST_P(GoalsScenarioTest, TaskPagesAndTheCalendarAreClaimedThroughTheScreen) {
     ASSERT_EQ(calendar->btn_Days.size(), 7u);
     EXPECT_TRUE(calendar->btn_Days[0].go_tips->activeSelf());
     Shot(Name("signin_open"));
+    // Day 1 pays exactly what it lists: 200 gold and 5 diamonds (the chests' computed gold is
+    // theirs alone).
     before = Diamonds();
+    double gold = Gold();
     Tap(calendar->btn_Days[0].btn.get());
-    EXPECT_GT(Diamonds(), before) << "day 1 pays its diamonds";
+    EXPECT_EQ(Diamonds(), before + 5);
+    EXPECT_DOUBLE_EQ(Gold(), gold + 200);
     EXPECT_TRUE(calendar->btn_Days[0].go_Signin->activeSelf());
     EXPECT_FALSE(grove::SignInRules::CanGet());
     EXPECT_FALSE(signIn->go_Tips->activeSelf());
@@ -197,6 +206,24 @@ TEST_F(GoalsMidnightTest, TheDailyResetAndTheNextSignInDayHappenInTheFrameOfMidn
     EXPECT_EQ(log.Count("TaskDailies reset at"), 1);
     AdvanceSeconds(2);
     EXPECT_EQ(log.Count("TaskDailies reset at"), 1) << "once";
+}
+
+TEST_F(GoalsMidnightTest, TheButtonsUnlockWithTheLevelAndTheCalendarCountsItsFirstDayAtOnce) {
+    SetLevel(11);
+    StartGame();
+    grove::BtnSignInPanel* signIn = grove::BtnSignInPanel::Instance.get();
+    grove::BtnTaskPanel* tasks = grove::BtnTaskPanel::Instance.get();
+    ASSERT_TRUE(signIn && tasks);
+    EXPECT_FALSE(signIn->gameObject()->activeSelf());
+    EXPECT_FALSE(tasks->gameObject()->activeSelf());
+    EXPECT_EQ(grove::SignInRules::Day(), 0);
+    SetLevel(12);
+    EXPECT_TRUE(signIn->gameObject()->activeSelf());
+    EXPECT_EQ(grove::SignInRules::Day(), 1) << "a button that appears has its day to claim";
+    EXPECT_TRUE(signIn->go_Tips->activeSelf());
+    EXPECT_FALSE(tasks->gameObject()->activeSelf());
+    SetLevel(17);
+    EXPECT_TRUE(tasks->gameObject()->activeSelf());
 }
 
 }  // namespace
