@@ -254,7 +254,7 @@ TaskDailiesItem* TaskRow(engine::Transform* parent, int index, float y) {
         Box("TaskDailiesItem" + std::to_string(index), parent, {0.5f, 1}, {0, y}, {900, 150}, {0.5f, 1});
     SpriteImage(row, "row", true);
     auto* item = row->AddComponent<TaskDailiesItem>();
-    item->tx_Name = Label(Box("tx_Name", row->transform(), {0, 1}, {36, -14}, {560, 60}, {0, 1}), "", 40,
+    item->tx_Name = Label(Box("tx_Name", row->transform(), {0, 1}, {36, -14}, {510, 60}, {0, 1}), "", 40,
                           kInk, TextAnchor::MiddleLeft);
     item->progressBars = Bar("progressBars", row->transform(), {0, 0}, {36, 24}, {520, 46}, true, {0, 0});
     SpriteImage(Box("cup", row->transform(), {1, 0.5f}, {-310, 16}, {56, 56}), "cup");
@@ -316,7 +316,7 @@ TaskAchievements* AchievementsPage(GameObject* window) {
         Box("TaskAchievementsItem", list->transform(), {0.5f, 1}, {0, 0}, {900, 126}, {0.5f, 1});
     SpriteImage(row, "row", true);
     auto* item = row->AddComponent<TaskAchievementsItem>();
-    item->tx_Name = Label(Box("tx_Name", row->transform(), {0, 1}, {36, -10}, {560, 54}, {0, 1}), "", 38,
+    item->tx_Name = Label(Box("tx_Name", row->transform(), {0, 1}, {36, -10}, {510, 54}, {0, 1}), "", 38,
                           kInk, TextAnchor::MiddleLeft);
     item->progressBars = Bar("progressBars", row->transform(), {0, 0}, {36, 18}, {520, 42}, true, {0, 0});
     SpriteImage(Box("icon_Diamond", row->transform(), {1, 0.5f}, {-320, 14}, {56, 56}), "cup")

@@ -107,22 +107,25 @@ void TaskAward::OnClickUn() {
     engine::GameObject* tips = go_tips.get();
     if (!tips) return;
     engine::TweenTag tag(tips);
+    // A tap while the contents show keeps them up for another 3 s.
+    engine::Tweens::Kill(tag);
     if (!tips->activeSelf()) {
         tips->transform()->SetLocalScale(glm::vec3(0));
-        engine::Tweens::Scale(tips->transform(), 1.0f, 0.3f).SetUpdate(true);
         tips->SetActive(true);
     }
-    engine::Tweens::Kill(tag);
     engine::Tweens::Scale(tips->transform(), 1.0f, 0.3f).SetUpdate(true);
     engine::Ref<engine::GameObject> ref(tips);
-    engine::Tweens::DelayedCall(
-        3.0f,
-        [ref] {
-            if (engine::GameObject* go = ref.get())
-                engine::Tweens::Scale(go->transform(), 0.0f, 0.3f).SetUpdate(true).OnComplete([ref] {
-                    if (engine::GameObject* g = ref.get()) g->SetActive(false);
-                });
-        })
+    engine::Tweens::DelayedCall(3.0f,
+                                [ref] {
+                                    engine::GameObject* go = ref.get();
+                                    if (!go) return;
+                                    engine::Tweens::Scale(go->transform(), 0.0f, 0.3f)
+                                        .SetUpdate(true)
+                                        .SetId(engine::TweenTag(go))
+                                        .OnComplete([ref] {
+                                            if (engine::GameObject* g = ref.get()) g->SetActive(false);
+                                        });
+                                })
         .SetUpdate(true)
         .SetId(tag);
 }
