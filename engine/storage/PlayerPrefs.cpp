@@ -19,6 +19,10 @@ struct PrefsState {
     // The file that Open could not open; the run goes on in memory meanwhile.
     std::filesystem::path unopened;
     bool readOnly = false;
+    bool originalKept = false;
+    // The rotating backups, read into memory on first use.
+    std::vector<std::unique_ptr<PrefsDatabase>> backups;
+    bool backupsRead = false;
 };
 
 PrefsState& State() {
@@ -81,6 +85,9 @@ bool PlayerPrefs::Open(const std::filesystem::path& dataDir) {
                    " can be written");
         s.db = PrefsDatabase::OpenMemoryCopyOf(file);
         s.unopened = file;
+        if (s.db && s.db->Count() > 0)
+            Log::Info("Preference store: this run starts from the " + std::to_string(s.db->Count()) +
+                      " values still readable in " + file.string());
         return false;
     }
     s.file = file;
@@ -95,6 +102,9 @@ void PlayerPrefs::Close() {
     s.unopened.clear();
     s.opened = {};
     s.readOnly = false;
+    s.originalKept = false;
+    s.backups.clear();
+    s.backupsRead = false;
     s.reported.clear();
 }
 
@@ -155,6 +165,28 @@ bool PlayerPrefs::RestoreBackup(const std::filesystem::path& backup, std::string
     }
     State().reported.clear();
     return Database().RestoreBackup(backup, problem);
+}
+
+void PlayerPrefs::KeepOriginal() {
+    PrefsState& s = State();
+    if (s.originalKept || s.file.empty()) return;
+    s.originalKept = true;
+    std::filesystem::path kept = KeepCopy();
+    if (!kept.empty()) Log::Info("Preference store: the saved game as it was is kept in " + kept.string());
+}
+
+std::vector<PrefValue> PlayerPrefs::BackupValues(std::string_view key) {
+    PrefsState& s = State();
+    if (!s.backupsRead && !s.file.empty()) {
+        s.backupsRead = true;
+        for (const PrefsBackup& b : PrefsDatabase::ListBackups(s.file))
+            if (b.kind == PrefsBackup::Kind::Rotating)
+                if (auto copy = PrefsDatabase::OpenMemoryCopyOf(b.path)) s.backups.push_back(std::move(copy));
+    }
+    std::vector<PrefValue> values;
+    for (const auto& backup : s.backups)
+        if (const PrefValue* v = backup->Find(key)) values.push_back(*v);
+    return values;
 }
 
 std::filesystem::path PlayerPrefs::KeepCopy() {

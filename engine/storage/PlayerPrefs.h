@@ -67,6 +67,12 @@ class PlayerPrefs {
     // A copy of the store as it is now, beside it; empty when there is no file or it failed.
     static std::filesystem::path KeepCopy();
 
+    // Before this run first repairs a value it cannot use, a copy of the store as it was
+    // (once per run; KeepCopy).
+    static void KeepOriginal();
+    // The values of `key` in the rotating backups, newest first (the backups are read once).
+    static std::vector<PrefValue> BackupValues(std::string_view key);
+
     // The open database itself (opened in memory when nothing is open).
     static PrefsDatabase& Database();
 };

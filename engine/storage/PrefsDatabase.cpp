@@ -250,11 +250,9 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::OpenMemoryCopyOf(const fs::path& f
     if (!store || !fs::exists(file, ec)) return store;
     if (sqlite3* source = OpenForReading(file)) {
         bool complete = false;
-        int copied = store->CopyRowsFrom(source, complete);
+        store->CopyRowsFrom(source, complete);
         sqlite3_close_v2(source);
         store->LoadValues();
-        Log::Info("Preference store: read " + std::to_string(copied) + " values of " + file.string() +
-                  " into memory");
     }
     return store;
 }
