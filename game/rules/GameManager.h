@@ -46,9 +46,12 @@ class GameManager {
 
   private:
     GameManager() = default;
+    // A stored last login day after today means the clock moved back: that day was counted, and
+    // no day is counted until it has passed (a date beyond a year is damage and is set to today).
+    static bool LastLoginIsAhead(const std::string& last);
     // The first login's equipment: none, as the inventory holds no items.
     void GiveStartingEquipment();
-    // A new day's first login; the daily task "OpenTheGameTimes" does not count it.
+    // The daily and weekly task "OpenTheGameTimes" + 1.
     void CountOpenTheGame();
 
     bool isInit = false;

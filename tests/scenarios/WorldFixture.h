@@ -89,9 +89,9 @@ class WorldFixture : public GameBoot, protected SoftwareScreen {
 
     // ---- pictures: with GROVE_SCREENSHOT_DIR set, the software renderer draws the frames and
     // Shot saves them there.
-    void StartDrawing() {
+    void StartDrawing(int width = 540, int height = 960) {
         if (!std::getenv("GROVE_SCREENSHOT_DIR")) return;
-        OpenScreen(540, 960);
+        OpenScreen(width, height);
         renderer->Install();
     }
     void Shot(const std::string& name) { SaveShot("GROVE_SCREENSHOT_DIR", name + ".png"); }

@@ -8,7 +8,7 @@
 #include <random>
 
 #include "EngineFixture.h"
-#include "engine/storage/detail/PrefsDatabase.h"
+#include "engine/storage/PrefsDatabase.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "EngineFixture.h"
 #include "engine/core/Statics.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "engine/storage/detail/PrefsDatabase.h"
+#include "engine/storage/PrefsDatabase.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "EngineFixture.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "engine/storage/detail/PrefsDatabase.h"
+#include "engine/storage/PrefsDatabase.h"
 #include "game/save/MoneyManager.h"
 
 namespace {
