@@ -20,18 +20,7 @@ namespace {
 // The bot plays the real game through the pointer, as --autoplay runs it.
 class BotTest : public grove::testing::WorldFixture {
   protected:
-    void Play(double seconds) {
-        grove::Bot bot;
-        int frames = static_cast<int>(seconds * 60);
-        for (int i = 0; i < frames; ++i) {
-            engine::Input::BeginFrame();
-            grove::RunStats::Follow();
-            bot.Step(engine::Time::state().unscaledTime);
-            engine::Clock::Advance(std::chrono::duration<double>(kFrame));
-            engine::FrameLoop::Step(kFrame);
-        }
-        taps = bot.taps();
-    }
+    void Play(double seconds) { taps = PlayWithBot(seconds); }
     int taps = 0;
 };
 

@@ -7,9 +7,14 @@
 
 #include "GameBoot.h"
 #include "PointerGestures.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/loop/FrameLoop.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "game/app/GameController.h"
+#include "game/bot/Bot.h"
+#include "game/bot/RunStats.h"
 #include "game/save/Archives.h"
 #include "game/world/MapManager.h"
 #include "game/world/PlayerMove.h"
@@ -56,6 +61,21 @@ class WorldFixture : public GameBoot {
     }
     PlayerMove* player() const {
         return GameController::Instance ? GameController::Instance->playerMove.get() : nullptr;
+    }
+
+    // Lets the bot play the real game through the pointer for `seconds`, as --autoplay runs it;
+    // returns its taps.
+    int PlayWithBot(double seconds) {
+        Bot bot;
+        int frames = static_cast<int>(seconds * 60);
+        for (int i = 0; i < frames; ++i) {
+            engine::Input::BeginFrame();
+            RunStats::Follow();
+            bot.Step(engine::Time::state().unscaledTime);
+            engine::Clock::Advance(std::chrono::duration<double>(kFrame));
+            engine::FrameLoop::Step(kFrame);
+        }
+        return bot.taps();
     }
 
     // ---- the finger
