@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace grove {
@@ -46,7 +47,8 @@ class GameManager {
 
   private:
     GameManager() = default;
-    // The three "Weapon_0" items, the first worn; connected when the equipment inventory lands.
+    static constexpr std::string_view kStartingEquipment = "Weapon_0";
+    // The three "Weapon_0" items, the first worn.
     void GiveStartingEquipment();
     // The daily task "OpenTheGameTimes" + 1; connected when the task progress lands.
     void CountOpenTheGame();
