@@ -4,6 +4,10 @@ namespace engine {
 class GameObject;
 }
 
+namespace grove {
+enum class EquipStateType : int;
+}
+
 namespace grove::content {
 
 void RegisterInterfacePrefabs();
@@ -14,5 +18,11 @@ void RegisterWorldPanels();
 void RegisterGoalPrefabs();
 // The gold and diamond counters, the level badge and the pending-award box of the main screen.
 void BuildMainPanelHud(engine::GameObject& root);
+// The equipment windows and the pooled item tile.
+void RegisterEquipPrefabs();
+// The equipment button of the main screen, with the flight of collected blueprints.
+void BuildMainPanelEquipButton(engine::GameObject& root);
+// An item tile on `tile` (for reward lists); `follow`: it follows its item's changes.
+void BuildEquipTile(engine::GameObject& tile, EquipStateType state, bool follow);
 
 }  // namespace grove::content

@@ -8,6 +8,8 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "game/base/GamePlayerPrefs.h"
 #include "game/base/TimeManager.h"
+#include "game/config/EquipTemplate.h"
+#include "game/rules/EquipManager.h"
 #include "game/rules/GameManager.h"
 
 namespace {
@@ -130,6 +132,38 @@ TEST_F(GameManagerTest, LevelAndChapterCounters) {
     EXPECT_EQ(GameManager::Level(), 2);
     EXPECT_EQ(GameManager::Chapter(), 3);
     EXPECT_FALSE(GameManager::IsTestFlight());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameManagerTest, AFreshInstallStartsWithThreeWeaponsTheFirstWorn) {
+    GameManager::Inst();
+    grove::EquipManager* equip = grove::EquipManager::Instance();
+    auto weapons = equip->GetEquipByKey("Weapon_0");
+    ASSERT_EQ(weapons.size(), 3u);
+    for (const auto& d : weapons) {
+        EXPECT_EQ(d->level, 1);
+        EXPECT_EQ(d->quality, 0);
+    }
+    double worn = 0;
+    ASSERT_TRUE(equip->GetUseingEquipItem(grove::EquipType::Weapon, worn));
+    EXPECT_EQ(worn, weapons[0]->instanceID);
+
+    StartRun();
+    GameManager::Inst();
+    EXPECT_EQ(grove::EquipManager::Instance()->GetEquipAll().size(), 3u) << "a later run gives nothing";
+}
+
+TEST_F(GameManagerTest, AFirstLoginThatStoppedHalfwayTopsUpToThreeWeapons) {
+    // The process ended after the first weapon, before the login was counted.
+    grove::EquipManager::Instance()->AddEquip(grove::EquipTemplate::Tem(std::string("Weapon_0")), 1, 0, 1);
+    StartRun();
+    GameManager::Inst();
+    grove::EquipManager* equip = grove::EquipManager::Instance();
+    EXPECT_EQ(equip->GetEquipByKey("Weapon_0").size(), 3u);
+    EXPECT_EQ(equip->UseingCount(), 1);
 }
 
 }  // namespace
