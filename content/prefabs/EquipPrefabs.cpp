@@ -28,6 +28,7 @@
 #include "game/equip/EquipPanel.h"
 #include "game/equip/MergePanel.h"
 #include "game/equip/SalvagePanel.h"
+#include "game/ui/ScaleToFit.h"
 #include "game/ui/UGUIAtlas.h"
 #include "game/ui/effects/ParticleImage.h"
 #include "game/ui/effects/ParticleSystemTarget.h"
@@ -194,6 +195,7 @@ GameObject* Window(GameObject& root, glm::vec2 size, const std::string& titleKey
     MakeImage(Stretch(MakeRect("Dim", root.transform()))->gameObject(), kShade, true);
     GameObject* window = Box("Window", root.transform(), {0.5f, 0.5f}, {0, 0}, size);
     Picture(window, GameSprite("panel_bg"), true)->raycastTarget = true;
+    window->AddComponent<ScaleToFit>();
     engine::Text* text =
         Label(Box(titleKey, window->transform(), {0.5f, 1}, {0, -70}, {size.x - 260, 90}), title, 60, kInk);
     if (titleText) *titleText = text;

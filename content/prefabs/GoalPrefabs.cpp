@@ -32,6 +32,7 @@
 #include "game/save/CurrencyGold.h"
 #include "game/save/CurrencyLargeNumber.h"
 #include "game/ui/AnimatorEvent.h"
+#include "game/ui/ScaleToFit.h"
 #include "game/ui/SliderProgressBars.h"
 #include "game/ui/effects/ParticleFly.h"
 #include "game/ui/effects/ParticleImage.h"
@@ -322,6 +323,7 @@ void BuildLevelUpPanel(GameObject& root) {
     MakeImage(Stretch(MakeRect("Dim", root.transform()))->gameObject(), Color(0, 0, 0, 0.55f), true);
     GameObject* window = Box("Window", root.transform(), {0.5f, 0.5f}, {0, 40}, {880, 1180});
     SpriteImage(window, "panel", Color::White(), true);
+    window->AddComponent<ScaleToFit>();
     auto* panel = root.AddComponent<LevelUpPanel>();
     Label(Box("@Ui_Title_LevelUp", window->transform(), {0.5f, 1}, {0, -70}, {800, 90}), "Level up!", 64,
           kInk, engine::TextAnchor::MiddleCenter, true);

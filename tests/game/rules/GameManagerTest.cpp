@@ -8,6 +8,8 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "game/base/GamePlayerPrefs.h"
 #include "game/base/TimeManager.h"
+#include "engine/scene/Resources.h"
+#include "game/config/ConfigManager.h"
 #include "game/config/EquipTemplate.h"
 #include "game/rules/EquipManager.h"
 #include "game/rules/GameManager.h"
@@ -138,7 +140,14 @@ TEST_F(GameManagerTest, LevelAndChapterCounters) {
 
 namespace {
 
+// The one equipment row the first login needs.
+void WeaponTable() {
+    engine::Resources::RegisterText(grove::ConfigManager::ResourcePath("EquipTemplate"),
+                                    "Weapon_0%^%%^%%^%%^%%^%Weapon%^%equip_Weapon_0%^%type_Weapon%^%");
+}
+
 TEST_F(GameManagerTest, AFreshInstallStartsWithThreeWeaponsTheFirstWorn) {
+    WeaponTable();
     GameManager::Inst();
     grove::EquipManager* equip = grove::EquipManager::Instance();
     auto weapons = equip->GetEquipByKey("Weapon_0");
@@ -152,14 +161,17 @@ TEST_F(GameManagerTest, AFreshInstallStartsWithThreeWeaponsTheFirstWorn) {
     EXPECT_EQ(worn, weapons[0]->instanceID);
 
     StartRun();
+    WeaponTable();
     GameManager::Inst();
     EXPECT_EQ(grove::EquipManager::Instance()->GetEquipAll().size(), 3u) << "a later run gives nothing";
 }
 
 TEST_F(GameManagerTest, AFirstLoginThatStoppedHalfwayTopsUpToThreeWeapons) {
     // The process ended after the first weapon, before the login was counted.
+    WeaponTable();
     grove::EquipManager::Instance()->AddEquip(grove::EquipTemplate::Tem(std::string("Weapon_0")), 1, 0, 1);
     StartRun();
+    WeaponTable();
     GameManager::Inst();
     grove::EquipManager* equip = grove::EquipManager::Instance();
     EXPECT_EQ(equip->GetEquipByKey("Weapon_0").size(), 3u);
