@@ -41,13 +41,7 @@ using engine::GameObject;
 using engine::RectTransform;
 using engine::TextAnchor;
 
-const Color kInk = Color::FromBytes(74, 52, 36);
-const Color kCream = Color::FromBytes(255, 248, 230);
 const Color kShade = Color(0, 0, 0, 0.55f);
-
-std::unique_ptr<engine::Transform> Rect() {
-    return std::make_unique<RectTransform>();
-}
 
 // ---- sprites of these screens, painted once
 
@@ -116,17 +110,6 @@ std::shared_ptr<engine::Sprite> IconSprite(const std::string& name) {
 
 // ---- layout helpers
 
-GameObject* Box(const std::string& name, engine::Transform* parent, glm::vec2 anchor, glm::vec2 position,
-                glm::vec2 size, glm::vec2 pivot = {0.5f, 0.5f}) {
-    GameObject* go = MakeRect(name, parent);
-    auto* rt = go->transformAs<RectTransform>();
-    rt->SetAnchors(anchor, anchor);
-    rt->SetPivot(pivot);
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(position);
-    return go;
-}
-
 // Anchored to a share of the parent (min and max corners), so it scales with the tile.
 GameObject* Share(const std::string& name, engine::Transform* parent, glm::vec2 min, glm::vec2 max) {
     GameObject* go = MakeRect(name, parent);
@@ -138,28 +121,16 @@ GameObject* Share(const std::string& name, engine::Transform* parent, glm::vec2 
 }
 
 engine::Image* Picture(GameObject* go, std::shared_ptr<engine::Sprite> sprite, bool sliced = false) {
-    engine::Image* image = MakeImage(go, Color::White());
-    image->SetSprite(std::move(sprite));
-    if (sliced) image->type = engine::Image::Type::Sliced;
-    return image;
+    return MakeSpriteImage(go, std::move(sprite), Color::White(), sliced);
 }
 
-engine::Text* Label(GameObject* go, const std::string& text, int size, Color color,
+// A bold label that shrinks to fit its box, aligned as asked.
+engine::Text* Words(GameObject* go, const std::string& text, int size, Color color,
                     TextAnchor align = TextAnchor::MiddleCenter, bool bold = true) {
-    engine::Text* t = MakeText(go, text, size, color);
+    engine::Text* t = FitLabel(go, text, size, color);
     t->alignment = align;
     t->bold = bold;
-    t->resizeTextForBestFit = true;
-    t->resizeTextMinSize = size / 2;
-    t->resizeTextMaxSize = size;
     return t;
-}
-
-engine::Button* MakeButton(GameObject* go, engine::Image* target) {
-    auto* button = go->AddComponent<engine::Button>();
-    button->targetGraphic = target;
-    target->raycastTarget = true;
-    return button;
 }
 
 // A labelled button; the label is a localisation key.
@@ -168,7 +139,7 @@ engine::Button* TextButton(const std::string& name, engine::Transform* parent, g
                            const std::string& text) {
     GameObject* go = Box(name, parent, anchor, pos, size);
     engine::Button* button = MakeButton(go, Picture(go, GameSprite(sprite), true));
-    Label(Box(key, go->transform(), {0.5f, 0.5f}, {0, 0}, size - glm::vec2(24, 16)), text, 46,
+    Words(Box(key, go->transform(), {0.5f, 0.5f}, {0, 0}, size - glm::vec2(24, 16)), text, 46,
           Color::White());
     return button;
 }
@@ -178,7 +149,7 @@ GameObject* GreyLook(const std::string& name, engine::Transform* parent, glm::ve
                      glm::vec2 size, const std::string& key, const std::string& text) {
     GameObject* go = Box(name, parent, anchor, pos, size);
     Picture(go, GameSprite("btn_grey"), true);
-    Label(Box(key, go->transform(), {0.5f, 0.5f}, {0, 0}, size - glm::vec2(24, 16)), text, 46,
+    Words(Box(key, go->transform(), {0.5f, 0.5f}, {0, 0}, size - glm::vec2(24, 16)), text, 46,
           Color::White());
     return go;
 }
@@ -197,7 +168,7 @@ GameObject* Window(GameObject& root, glm::vec2 size, const std::string& titleKey
     Picture(window, GameSprite("panel_bg"), true)->raycastTarget = true;
     window->AddComponent<ScaleToFit>();
     engine::Text* text =
-        Label(Box(titleKey, window->transform(), {0.5f, 1}, {0, -70}, {size.x - 260, 90}), title, 60, kInk);
+        Words(Box(titleKey, window->transform(), {0.5f, 1}, {0, -70}, {size.x - 260, 90}), title, 60, kInk);
     if (titleText) *titleText = text;
     return window;
 }
@@ -247,7 +218,7 @@ void BuildTile(GameObject& root, EquipStateType state, bool follow) {
     tile->img_type = Picture(Share("img_type", root.transform(), {0.72f, 0.72f}, {0.98f, 0.98f}), nullptr);
     GameObject* strip = Share("levelBack", root.transform(), {0.1f, 0.03f}, {0.9f, 0.25f});
     Picture(strip, GameSprite("tips_bg"), true);
-    tile->tx_level = Label(Share("tx_level", strip->transform(), {0, 0}, {1, 1}), "lv.1", 32, Color::White());
+    tile->tx_level = Words(Share("tx_level", strip->transform(), {0, 0}, {1, 1}), "lv.1", 32, Color::White());
     tile->sp_levelup =
         Picture(Share("sp_levelup", root.transform(), {0.02f, 0.26f}, {0.3f, 0.54f}), Own("arrow_up"));
     tile->sp_levelup->gameObject()->SetActive(false);
@@ -320,7 +291,7 @@ void BuildEquipPanel(GameObject& root) {
 
     panel->tran_Equips = ScrollGrid(window->transform(), {0, -860}, {920, 560}, 5, 164, 14);
 
-    Label(Box("@Ui_Equip_Drawings", window->transform(), {0.5f, 0}, {0, 220}, {880, 60}), "Blueprints", 40,
+    Words(Box("@Ui_Equip_Drawings", window->transform(), {0.5f, 0}, {0, 220}, {880, 60}), "Blueprints", 40,
           kInk, TextAnchor::MiddleLeft);
     GameObject* drawings = Box("Drawings", window->transform(), {0.5f, 0}, {0, 110}, {920, 150});
     MakeImage(drawings, Color(0.45f, 0.33f, 0.22f, 0.16f));
@@ -346,13 +317,13 @@ void BuildEquipDataPanel(GameObject& root) {
     panel->equipItem =
         Tile("EquipItem", window->transform(), {0, 1}, {170, -250}, 220, EquipStateType::UseingTxTip);
     panel->tx_introduce =
-        Label(Box("tx_introduce", window->transform(), {0, 1}, {310, -250}, {540, 200}, {0, 0.5f}), "", 34,
+        Words(Box("tx_introduce", window->transform(), {0, 1}, {310, -250}, {540, 200}, {0, 0.5f}), "", 34,
               kInk, TextAnchor::MiddleLeft, false);
 
     GameObject* gain = Box("Gain", window->transform(), {0.5f, 1}, {0, -420}, {800, 70});
-    panel->tx_attname = Label(Box("tx_attname", gain->transform(), {0, 0.5f}, {0, 0}, {420, 70}, {0, 0.5f}),
+    panel->tx_attname = Words(Box("tx_attname", gain->transform(), {0, 0.5f}, {0, 0}, {420, 70}, {0, 0.5f}),
                               "", 40, kInk, TextAnchor::MiddleLeft);
-    panel->tx_range = Label(Box("tx_range", gain->transform(), {1, 0.5f}, {0, 0}, {300, 70}, {1, 0.5f}), "+0",
+    panel->tx_range = Words(Box("tx_range", gain->transform(), {1, 0.5f}, {0, 0}, {300, 70}, {1, 0.5f}), "+0",
                             44, Color::FromBytes(50, 140, 50), TextAnchor::MiddleRight);
 
     GameObject* bar = Box("slider", window->transform(), {0.5f, 1}, {0, -500}, {800, 40});
@@ -374,7 +345,7 @@ void BuildEquipDataPanel(GameObject& root) {
         GameObject* lock = Box("go_Lock", line->transform(), {0, 0.5f}, {44, 0}, {56, 56});
         Picture(lock, Own("lock"))->preserveAspect = true;
         engine::Text* info =
-            Label(Box("tx_info", line->transform(), {0, 0.5f}, {90, 0}, {690, 70}, {0, 0.5f}), "", 34, kInk,
+            Words(Box("tx_info", line->transform(), {0, 0.5f}, {90, 0}, {690, 70}, {0, 0.5f}), "", 34, kInk,
                   TextAnchor::MiddleLeft, false);
         panel->attributeDatas.push_back({lock, info});
     }
@@ -384,10 +355,10 @@ void BuildEquipDataPanel(GameObject& root) {
     panel->go_layout = price;
     panel->img_Draw = Picture(Box("img_Draw", price->transform(), {0, 0.5f}, {50, 0}, {80, 80}), nullptr);
     panel->tx_drawing =
-        Label(Box("tx_drawing", price->transform(), {0, 0.5f}, {100, 0}, {260, 80}, {0, 0.5f}), "0/0", 40,
+        Words(Box("tx_drawing", price->transform(), {0, 0.5f}, {100, 0}, {260, 80}, {0, 0.5f}), "0/0", 40,
               kInk, TextAnchor::MiddleLeft);
     Picture(Box("coin", price->transform(), {0.5f, 0.5f}, {30, 0}, {76, 76}), IconSprite("Gold"));
-    panel->tx_gold = Label(Box("tx_gold", price->transform(), {0.5f, 0.5f}, {80, 0}, {320, 80}, {0, 0.5f}),
+    panel->tx_gold = Words(Box("tx_gold", price->transform(), {0.5f, 0.5f}, {80, 0}, {320, 80}, {0, 0.5f}),
                            "0/0", 40, kInk, TextAnchor::MiddleLeft);
 
     engine::Transform* w = window->transform();
@@ -456,13 +427,13 @@ void BuildMergePanel(GameObject& root) {
         EquipItem* slot = i == 1 ? panel->equipItem_select_1.get() : panel->equipItem_select_2.get();
         GameObject* mask = Share("go_select_mask_" + std::to_string(i), slot->transform(), {0, 0}, {1, 1});
         MakeImage(mask, Color::FromBytes(214, 196, 168));
-        Label(Share("q", mask->transform(), {0, 0}, {1, 1}), "?", 80, Color::FromBytes(150, 120, 90));
+        Words(Share("q", mask->transform(), {0, 0}, {1, 1}), "?", 80, Color::FromBytes(150, 120, 90));
         (i == 1 ? panel->go_select_mask_1 : panel->go_select_mask_2) = mask;
     }
     panel->equipItem_next = Tile("equipItem_next", data->transform(), {0.5f, 0.5f}, {xs[3], 10}, 190,
                                  EquipStateType::MergeNextQuality, false);
     GameObject* tips = Box("go_Tips", w, {0.5f, 1}, {0, -490}, {880, 60});
-    Label(Box("@Ui_Merge_Hint", tips->transform(), {0.5f, 0.5f}, {0, 0}, {880, 60}), "", 34, kInk);
+    Words(Box("@Ui_Merge_Hint", tips->transform(), {0.5f, 0.5f}, {0, 0}, {880, 60}), "", 34, kInk);
     panel->go_Tips = tips;
 
     // The kind filter: a bar of toggles that folds open under its button.
@@ -485,7 +456,7 @@ void BuildMergePanel(GameObject& root) {
         GameObject* on = Share("on", go->transform(), {0, 0}, {1, 1});
         engine::Image* onImage = Picture(on, GameSprite("buff_bg"), true);
         if (i < 0)
-            Label(Share("all", go->transform(), {0, 0}, {1, 1}), "All", 30, kInk);
+            Words(Share("all", go->transform(), {0, 0}, {1, 1}), "All", 30, kInk);
         else
             Picture(Share("icon", go->transform(), {0.12f, 0.12f}, {0.88f, 0.88f}),
                     IconSprite("bar_type_" + kind));
@@ -517,17 +488,17 @@ void BuildSalvagePanel(GameObject& root) {
     panel->equipItem = Tile("equipItem", w, {0.5f, 1}, {-220, -290}, 200, EquipStateType::Award, false);
     Picture(Box("arrow", w, {0.5f, 1}, {0, -290}, {90, 90}), Own("equals"))->color = kInk;
     panel->equipItem_2 = Tile("equipItem_2", w, {0.5f, 1}, {220, -290}, 200, EquipStateType::Salvage, false);
-    Label(Box("@Ui_Salvage_Hint", w, {0.5f, 1}, {0, -440}, {780, 70}), "", 32, kInk, TextAnchor::MiddleCenter,
+    Words(Box("@Ui_Salvage_Hint", w, {0.5f, 1}, {0, -440}, {780, 70}), "", 32, kInk, TextAnchor::MiddleCenter,
           false);
     GameObject* back = Box("Refund", w, {0.5f, 1}, {0, -560}, {700, 110});
     Picture(back, GameSprite("banner_bg"), true);
     Picture(Box("coin", back->transform(), {0, 0.5f}, {60, 0}, {80, 80}), IconSprite("Gold"));
-    panel->tx_gold = Label(Box("tx_gold", back->transform(), {0, 0.5f}, {110, 0}, {220, 80}, {0, 0.5f}), "+0",
+    panel->tx_gold = Words(Box("tx_gold", back->transform(), {0, 0.5f}, {110, 0}, {220, 80}, {0, 0.5f}), "+0",
                            44, kInk, TextAnchor::MiddleLeft);
     panel->img_drawing =
         Picture(Box("img_drawing", back->transform(), {0.5f, 0.5f}, {60, 0}, {80, 80}), nullptr);
     panel->tx_drawing =
-        Label(Box("tx_drawing", back->transform(), {0.5f, 0.5f}, {110, 0}, {220, 80}, {0, 0.5f}), "+0", 44,
+        Words(Box("tx_drawing", back->transform(), {0.5f, 0.5f}, {110, 0}, {220, 80}, {0, 0.5f}), "+0", 44,
               kInk, TextAnchor::MiddleLeft);
     panel->btn_Salvage = TextButton("btn_Salvage", w, {0.5f, 0}, {0, 120}, {420, 130}, "btn_yellow",
                                     "@Ui_Btn_Salvage", "Salvage");
@@ -555,7 +526,7 @@ void BuildMainPanelEquipButton(GameObject& root) {
     Picture(Box("lock", cover->transform(), {0.5f, 0.5f}, {0, 18}, {70, 70}), Own("lock"))->preserveAspect =
         true;
     button->tx_unlock =
-        Label(Box("tx_unlock", cover->transform(), {0.5f, 0}, {0, 30}, {140, 46}), "Lv.", 34, Color::White());
+        Words(Box("tx_unlock", cover->transform(), {0.5f, 0}, {0, 30}, {140, 46}), "Lv.", 34, Color::White());
     cover->SetActive(false);
     button->go_unlock = cover;
 
