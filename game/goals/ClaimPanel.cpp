@@ -40,7 +40,9 @@ void ClaimPanel::SetClaimPanel(const std::vector<TaskAwardData>& list) {
     if (!model) return;
     // Items are shown and paid like every other award.
     for (const TaskAwardData& award : list) {
-        engine::GameObject* go = engine::Instantiate(model, transform());
+        // Beside the template, so the row that holds it lays the awards out.
+        engine::Transform* parent = model->transform()->parent() ? model->transform()->parent() : transform();
+        engine::GameObject* go = engine::Instantiate(model, parent);
         go->SetActive(true);
         AwardItem* item = go->GetComponent<AwardItem>();
         if (!item) item = go->AddComponent<AwardItem>();

@@ -2,6 +2,7 @@
 
 #include "WorldFixture.h"
 #include "engine/fx/ParticleSystem.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
@@ -15,6 +16,8 @@
 #include "game/equip/EquipPanel.h"
 #include "game/equip/MergePanel.h"
 #include "game/equip/SalvagePanel.h"
+#include "game/goals/AwardItem.h"
+#include "game/goals/ClaimPanel.h"
 #include "game/goals/LevelPanel.h"
 #include "game/rules/EquipManager.h"
 #include "game/save/CurrencyLargeNumber.h"
@@ -225,6 +228,44 @@ TEST_P(EquipScreensTest, ABlueprintFliesToTheButtonAndLevelUpItemsShowInTheirWin
         ++shown;
     }
     EXPECT_EQ(static_cast<size_t>(shown), Equip().GetEquipAll().size() - before);
+}
+
+TEST_P(EquipScreensTest, TheClaimBoxShowsEachAwardsOwnIconAndPaysItemsAndBlueprints) {
+    ClaimPanel* box = ClaimPanel::Instance.get();
+    ASSERT_NE(box, nullptr);
+    auto award = [](TaskAwardType type, double count) {
+        TaskAwardData d;
+        d.taskAwardType = type;
+        d.Count = count;
+        return d;
+    };
+    TaskAwardData drawing = award(TaskAwardType::Drawing, 3);
+    drawing.equipType = EquipType::Hat;
+    TaskAwardData item = award(TaskAwardType::Equit, 1);
+    item.str_EquitKey = "Shoe_0";
+    box->SetClaimPanel(
+        {award(TaskAwardType::Diamond, 5), award(TaskAwardType::LargeNumber, 100), drawing, item});
+    Picture("claim");
+    ASSERT_EQ(box->lis_AwardItems.size(), 4u);
+    const char* icons[] = {"Diamond", "Gold", "drawing_Hat"};
+    for (int i = 0; i < 3; ++i) {
+        AwardItem* a = box->lis_AwardItems[static_cast<size_t>(i)].get();
+        ASSERT_TRUE(a->img_Icon && a->img_Icon->sprite());
+        EXPECT_EQ(a->img_Icon->sprite()->name, icons[i]);
+    }
+    EquipItem* tile = box->lis_AwardItems[3]->equipItem->GetComponent<EquipItem>();
+    ASSERT_NE(tile, nullptr);
+    EXPECT_TRUE(tile->gameObject()->activeSelf());
+    EXPECT_TRUE(ShowsIcon(*tile));
+    EXPECT_TRUE(Equip().GetEquipByKey("Shoe_0").empty()) << "shown, not yet paid";
+
+    if (GetParam().x < GetParam().y)
+        TapOn(box->btn_claim);
+    else
+        box->OnClickClaim();  // the main screen's landscape layout is not tested here
+    EXPECT_EQ(Equip().GetEquipByKey("Shoe_0").size(), 1u);
+    EXPECT_EQ(EquipManager::GetDrawingCount(EquipType::Hat), 3);
+    Picture("main");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, EquipScreensTest,

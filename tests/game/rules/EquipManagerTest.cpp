@@ -270,6 +270,18 @@ TEST_F(EquipManagerTest, AStoredListWithBadItemsKeepsTheGoodOnes) {
     EXPECT_TRUE(log.Contains("Crown_9"));
 }
 
+TEST_F(EquipManagerTest, TheScreenUnlocksAtTheFirstLevelThatPaysAnItem) {
+    SetTable("PlayerLevelTemplate", {{"1", "1", "6", "3", "1.6", "200", "", "", "0", "1", "0", "0"},
+                                     {"2", "2", "7", "5", "1.8", "270", "", "", "0", "1", "0", "0"},
+                                     {"3", "3", "8", "5", "2.0", "360", "", "Hat_0", "0", "1", "0", "0"},
+                                     {"4", "4", "8", "5", "2.0", "360", "", "Hat_1", "0", "1", "0", "0"}});
+    EXPECT_EQ(EquipManager::UnlockLevel(), 3);
+}
+
+TEST_F(EquipManagerTest, WithoutItemRewardsTheScreenIsOpenFromTheStart) {
+    EXPECT_EQ(EquipManager::UnlockLevel(), 1);
+}
+
 // ---- a stop of the process between two writes
 
 TEST_F(EquipManagerTest, AStopBetweenTheIdAndTheItemLosesOnlyAnId) {
