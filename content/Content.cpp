@@ -20,6 +20,7 @@ void RegisterAll() {
     RegisterWorldPanels();
     RegisterGoalPrefabs();
     RegisterEquipPrefabs();
+    RegisterTaskPrefabs();
     RegisterComebackPrefabs();
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "game/bot/BotCollector.h"
 #include "game/bot/BotOutfitter.h"
 
 namespace grove {
@@ -55,6 +56,7 @@ class Bot {
     engine::Ref<engine::GameObject> windows_;
     engine::Ref<TaskController> board_;  // window instance id -> first frame seen
     BotOutfitter outfitter_;
+    BotCollector collector_;
 };
 
 }  // namespace grove

@@ -2,6 +2,8 @@
 
 #include "engine/core/Statics.h"
 #include "game/rules/EquipManager.h"
+#include "game/rules/SignInRules.h"
+#include "game/rules/TaskRules.h"
 #include "game/world/MapManager.h"
 
 namespace grove {
@@ -52,6 +54,14 @@ int RunStats::Worn() {
 int RunStats::Trees() {
     MapManager* map = MapManager::Current();
     return map ? static_cast<int>(map->Trees().size()) : 0;
+}
+
+int RunStats::TasksClaimed() {
+    return TaskRules::ClaimedThisRun();
+}
+
+int RunStats::SignInDays() {
+    return SignInRules::ClaimedDays();
 }
 
 }  // namespace grove

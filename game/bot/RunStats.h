@@ -16,6 +16,10 @@ class RunStats {
     // Equipment items owned, and worn slots filled.
     static int Equipment();
     static int Worn();
+    // Task, chest and achievement rewards claimed in this run.
+    static int TasksClaimed();
+    // Sign-in rewards claimed on this save.
+    static int SignInDays();
 };
 
 }  // namespace grove

@@ -32,11 +32,7 @@ void AwardItem::AddGold(const Scientific& gold) {
         counter->Add(gold);
         return;
     }
-    std::string key = EnumString(LargeNumberType::Gold);
-    Scientific saved = LargeNumberController::PlayerPrefsGet(key);
-    LargeNumberController::AddBalance(saved, gold);
-    LargeNumberController::PlayerPrefsSet(saved, key);
-    GamePlayerPrefs::Save();
+    CurrencyLargeNumber::AddSaved(LargeNumberType::Gold, gold);
 }
 
 void AwardItem::AddGold(int64_t gold) {
@@ -55,16 +51,6 @@ std::string AwardItem::CountText(const TaskAwardData& d) {
     return GamePlayerPrefs::DoubleToString(d.Count);
 }
 
-void AwardItem::FindParts() {
-    if (!img_Icon)
-        if (engine::GameObject* icon = engine::SceneManager::FindInChildren(gameObject(), "icon_Currency"))
-            img_Icon = icon->GetComponent<engine::Image>();
-    if (!tx_count)
-        if (engine::GameObject* text = engine::SceneManager::FindInChildren(gameObject(), "tx_count"))
-            tx_count = text->GetComponent<engine::Text>();
-    if (!equipItem) equipItem = engine::SceneManager::FindInChildren(gameObject(), "EquipItem");
-}
-
 std::string AwardItem::IconName(const TaskAwardData& d) {
     switch (d.taskAwardType) {
         case TaskAwardType::Diamond:
@@ -73,10 +59,19 @@ std::string AwardItem::IconName(const TaskAwardData& d) {
             return EnumString(d.largeNumberType);
         case TaskAwardType::Drawing:
             return "drawing_" + EnumString(d.equipType);
-        case TaskAwardType::Equit:
-            break;
+        default:
+            return "";
     }
-    return "";
+}
+
+void AwardItem::FindParts() {
+    if (!img_Icon)
+        if (engine::GameObject* icon = engine::SceneManager::FindInChildren(gameObject(), "icon_Currency"))
+            img_Icon = icon->GetComponent<engine::Image>();
+    if (!tx_count)
+        if (engine::GameObject* text = engine::SceneManager::FindInChildren(gameObject(), "tx_count"))
+            tx_count = text->GetComponent<engine::Text>();
+    if (!equipItem) equipItem = engine::SceneManager::FindInChildren(gameObject(), "EquipItem");
 }
 
 void AwardItem::SetData(const TaskAwardData& d) {
@@ -93,9 +88,11 @@ void AwardItem::SetData(const TaskAwardData& d) {
             tile->SetActive(true);
             if (EquipTile* view = tile->GetComponent<EquipTile>()) view->LoadEquipData(shown);
         }
-    } else if (engine::Image* icon = img_Icon.get()) {
-        icon->gameObject()->SetActive(true);
-        icon->SetSprite(UGUIAtlas::GetSprite(UGUIAtlas::AtlasType::Icon, IconName(d)));
+    } else if (img_Icon) {
+        img_Icon->gameObject()->SetActive(true);
+        // The icon of the reward's kind, when the icon atlas has one; otherwise the authored one.
+        if (auto sprite = UGUIAtlas::GetSprite(UGUIAtlas::AtlasType::Icon, IconName(d)))
+            img_Icon->SetSprite(sprite);
     }
     if (engine::Text* text = tx_count.get()) text->text = "x" + CountText(d);
 }

@@ -35,10 +35,10 @@ class AwardItem : public CommonInheritTool {
     static void AddGold(int64_t gold);
     // A whole, non-negative amount as plain digits (what the big-number parser reads).
     static std::string DigitsOf(double amount);
-    // The icon-atlas sprite of a reward ("Diamond", "Gold", "drawing_" + kind; none for items).
-    static std::string IconName(const TaskAwardData& d);
     // The text after "x" of a reward's count.
     static std::string CountText(const TaskAwardData& d);
+    // The icon-atlas sprite of a reward's kind ("Diamond", "Gold", "drawing_" + the kind).
+    static std::string IconName(const TaskAwardData& d);
 
     void RemapRefs(const engine::CloneMap& map) override;
 

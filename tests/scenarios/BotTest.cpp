@@ -8,10 +8,14 @@
 #include "game/bot/RunStats.h"
 #include "game/config/EquipTemplate.h"
 #include "game/equip/EquipPanel.h"
+#include "game/goals/BtnSignInPanel.h"
 #include "game/goals/LevelUpPanel.h"
+#include "game/goals/SignInPanel.h"
+#include "game/goals/TaskPanel.h"
 #include "game/rules/EquipManager.h"
 #include "game/rules/PlayerLevelManager.h"
 #include "game/rules/TaskProgress.h"
+#include "game/rules/TaskRules.h"
 #include "game/save/CurrencyLargeNumber.h"
 #include "game/save/LargeNumberController.h"
 
@@ -72,6 +76,19 @@ TEST_F(BotTest, ItWearsTheBestOfEachKindMergesAndUpgradesThroughTheWindows) {
     engine::GameObject* layer = engine::SceneManager::Find("UICanva/Canvas_Open");
     ASSERT_NE(layer, nullptr);
     EXPECT_EQ(layer->GetComponentInChildren<grove::EquipPanel>(), nullptr) << "it closed the windows again";
+}
+
+TEST_F(BotTest, ItClaimsTheSignInDayTheTasksAndTheirChestsAndClosesTheWindows) {
+    SetLevel(17);
+    StartGame();
+    Play(40);
+    EXPECT_EQ(grove::RunStats::SignInDays(), 1) << "day 1 of the calendar";
+    EXPECT_GE(grove::RunStats::TasksClaimed(), 3) << "the day's first start, its chest and a reached series";
+    EXPECT_EQ(grove::TaskRules::BoxesClaimed(grove::TaskPageType::TaskDailies), 1);
+    EXPECT_FALSE(grove::TaskRules::TipsTaskDailies(grove::TaskPageType::TaskDailies))
+        << "nothing left behind";
+    EXPECT_EQ(grove::TaskPanel::Instance.get(), nullptr);
+    EXPECT_EQ(grove::BtnSignInPanel::Instance->equipPanel.get(), nullptr);
 }
 
 }  // namespace
