@@ -4,11 +4,11 @@
 
 #include "../save/AnalyticsLines.h"
 #include "EngineFixture.h"
+#include "engine/scene/Resources.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/base/GamePlayerPrefs.h"
 #include "game/base/TimeManager.h"
-#include "engine/scene/Resources.h"
 #include "game/config/ConfigManager.h"
 #include "game/config/EquipTemplate.h"
 #include "game/rules/EquipManager.h"
