@@ -180,6 +180,22 @@ TEST_P(EquipScreensTest, TheMergeWindowChoosesThreeAndMerges) {
                 out.push_back(t);
         return out;
     };
+    // The kind filter folds open and shows one kind, then all again.
+    TapOn(panel->btn_Filter);
+    AdvanceSeconds(0.5);
+    EXPECT_TRUE(panel->b_openFilter);
+    auto toggle = [&](const char* name) {
+        return engine::SceneManager::FindInChildren(panel->tran_TypeList->gameObject(), name)->transform();
+    };
+    TapAt(toggle("Toggle_Weapon"));
+    for (auto& ref : panel->equipItems)
+        EXPECT_EQ(ref->gameObject()->activeSelf(), ref->equipData->equipType() == EquipType::Weapon);
+    TapAt(toggle("Toggle_All"));
+    for (auto& ref : panel->equipItems) EXPECT_TRUE(ref->gameObject()->activeSelf());
+    TapOn(panel->btn_Filter);
+    AdvanceSeconds(0.5);
+    EXPECT_FALSE(panel->b_openFilter);
+
     std::vector<EquipItem*> chosen = hats();
     ASSERT_EQ(chosen.size(), 3u);
     TapAt(chosen[0]->transform());
