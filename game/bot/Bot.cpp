@@ -53,7 +53,7 @@ void Bot::Tap(glm::vec2 at) {
     ++taps_;
 }
 
-bool Bot::TapSomething() {
+bool Bot::TapSomething(double now) {
     // The closing windows first: they cover the screen. Windows open under their own layer, so
     // only that layer's children are looked at.
     if (!windows_) windows_ = engine::SceneManager::Find("UICanva/Canvas_Open");
@@ -87,6 +87,13 @@ bool Bot::TapSomething() {
             Tap(ScreenOf(*copy->transform()));
             return true;
         }
+    }
+    // Now and then the equipment: it keeps the finger until its windows are closed again.
+    if (BotOutfitter::Move move = outfitter_.Next(now); move.busy) {
+        Release();
+        if (rest_ > 0) return true;
+        if (move.tap) Tap(*move.tap);
+        return true;
     }
     // Tasks, chests and sign-in rewards that wait to be claimed.
     BotCollector::Step goal = collector_.Next(frame_);
@@ -181,7 +188,7 @@ void Bot::Step(double now) {
         --rest_;
         return;
     }
-    if (TapSomething()) return;
+    if (TapSomething(now)) return;
     Walk(now);
 }
 

@@ -109,8 +109,9 @@ class WorldFixture : public GameBoot {
     }
 
     // ---- pictures: with GROVE_SCREENSHOT_DIR set, the software renderer draws the frames and
-    // Shot saves them there.
+    // Shot saves them there (the screen takes the size either way).
     void StartDrawing(int width = 540, int height = 960) {
+        engine::Screen::SetSize(width, height);
         const char* dir = std::getenv("GROVE_SCREENSHOT_DIR");
         if (!dir) return;
         shotDir = dir;
@@ -118,7 +119,6 @@ class WorldFixture : public GameBoot {
         sdl = SDL_CreateSoftwareRenderer(surface);
         renderer = std::make_unique<engine::Renderer>(sdl);
         renderer->Install();
-        engine::Screen::SetSize(width, height);
     }
     void Shot(const std::string& name) {
         if (renderer) renderer->SaveScreenshot(shotDir + "/" + name + ".png");
