@@ -1,30 +1,30 @@
 #pragma once
+#include <functional>
 #include <glm/glm.hpp>
 
 #include "game/config/TableEnums.h"
 
 namespace grove {
 
-// Where the world meets the equipment inventory, its screens and the material upgrades: one call
-// per meeting point, so the world includes none of them.
+// Where the world meets the equipment and the material upgrades. The world asks the inventory
+// directly; the screens above the world register their hooks here.
 class WorldLinks {
   public:
-    // The summed gain of the worn items whose gain is `type`: zero, as nothing is worn.
+    // The summed gain of the worn items whose gain is `type`.
     static float WornGain(GainType type);
-    // The summed chance (x) and effect (y) of the worn items' switched-on rarity effects of `type`:
-    // zero, as nothing is worn.
+    // The summed chance (x) and effect (y) of the worn items' switched-on rarity effects of `type`.
     static glm::vec2 WornRarity(RarityEffectType type);
 
-    // The player level from which blueprints drop: the equipment button's unlock level.
+    // The player level from which blueprints drop: the equipment screen's unlock level.
     static int EquipScreenUnlockLevel();
     // A collected blueprint: the blueprint records, then the flight to the equipment button from
     // `uiPosition`.
     static void AddDrawing(EquipType type, int count, glm::vec3 uiPosition);
-    // Points the tutorial hand at the main screen's upgrade button; there is none, so it does nothing.
+    // The main screen's upgrade button points the tutorial hand at itself.
     static void StartUpgradeGuide();
 
-    // The player level at which the equipment button unlocks.
-    static constexpr int kEquipUnlockLevel = 8;
+    // The flight of collected blueprints; the equipment button sets it while it exists.
+    static inline std::function<void(glm::vec3, int, EquipType)> onDrawingFlight;
 };
 
 }  // namespace grove

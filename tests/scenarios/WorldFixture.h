@@ -7,8 +7,13 @@
 #include "GameBoot.h"
 #include "PointerGestures.h"
 #include "SoftwareScreen.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/loop/FrameLoop.h"
 #include "engine/render/Screen.h"
 #include "game/app/GameController.h"
+#include "game/bot/Bot.h"
+#include "game/bot/RunStats.h"
 #include "game/save/Archives.h"
 #include "game/world/MapManager.h"
 #include "game/world/PlayerMove.h"
@@ -57,6 +62,21 @@ class WorldFixture : public GameBoot, protected SoftwareScreen {
         return GameController::Instance ? GameController::Instance->playerMove.get() : nullptr;
     }
 
+    // Lets the bot play the real game through the pointer for `seconds`, as --autoplay runs it;
+    // returns its taps.
+    int PlayWithBot(double seconds) {
+        Bot bot;
+        int frames = static_cast<int>(seconds * 60);
+        for (int i = 0; i < frames; ++i) {
+            engine::Input::BeginFrame();
+            RunStats::Follow();
+            bot.Step(engine::Time::state().unscaledTime);
+            engine::Clock::Advance(std::chrono::duration<double>(kFrame));
+            engine::FrameLoop::Step(kFrame);
+        }
+        return bot.taps();
+    }
+
     // ---- the finger
     void Press(glm::vec2 at) {
         finger = at;
@@ -88,8 +108,9 @@ class WorldFixture : public GameBoot, protected SoftwareScreen {
     }
 
     // ---- pictures: with GROVE_SCREENSHOT_DIR set, the software renderer draws the frames and
-    // Shot saves them there.
+    // Shot saves them there (the screen takes the size either way).
     void StartDrawing(int width = 540, int height = 960) {
+        engine::Screen::SetSize(width, height);
         if (!std::getenv("GROVE_SCREENSHOT_DIR")) return;
         OpenScreen(width, height);
         renderer->Install();
