@@ -106,12 +106,12 @@ class WorldFixture : public GameBoot {
         return done();
     }
 
-    // ---- pictures: with GROVE_SCREENSHOT_DIR set, the software renderer draws the frames and
-    // Shot saves them there.
-    void StartDrawing() {
+    // ---- pictures: with GROVE_SCREENSHOT_DIR set (or `always`), the software renderer draws the
+    // frames; Shot saves them in that folder when it is set, and frame() holds the last one.
+    void StartDrawing(bool always = false) {
         const char* dir = std::getenv("GROVE_SCREENSHOT_DIR");
-        if (!dir) return;
-        shotDir = dir;
+        if (!dir && !always) return;
+        if (dir) shotDir = dir;
         surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
         sdl = SDL_CreateSoftwareRenderer(surface);
         renderer = std::make_unique<engine::Renderer>(sdl);
@@ -119,8 +119,9 @@ class WorldFixture : public GameBoot {
         engine::Screen::SetSize(540, 960);
     }
     void Shot(const std::string& name) {
-        if (renderer) renderer->SaveScreenshot(shotDir + "/" + name + ".png");
+        if (renderer && !shotDir.empty()) renderer->SaveScreenshot(shotDir + "/" + name + ".png");
     }
+    SDL_Surface* frame() const { return surface; }
     void StopDrawing() {
         renderer.reset();
         if (sdl) SDL_DestroyRenderer(sdl);
