@@ -12,8 +12,8 @@ class FramePacer {
 
     struct Settings {
         double activeHz = 60;
-        double calmHz = 15;
-        double unfocusedHz = 10;
+        double calmHz = 10;
+        double unfocusedHz = 5;
         double hiddenHz = 5;     // frames that run the game without drawing
         double calmAfter = 3.0;  // seconds untouched before the lower rate
     };
