@@ -73,7 +73,7 @@ void GameController::OnApplicationFocus(bool hasFocus) {
     if (!GamePlayerPrefs::HasKey(kOfflineKey)) return;
     double elapsed = GamePlayerPrefs::GetActionTimer(kOfflineKey, 0);
     GamePlayerPrefs::DeleteKey(kOfflineKey);
-    engine::Log::Error(fmt::format("离线时间 ：{}", elapsed));
+    engine::Log::Info(fmt::format("离线时间 ：{}", elapsed));
     GamePause::Remove(PauseReason::Focus);
     if (!mapManager) return;
     double interval = static_cast<double>(mapManager->createTreeInterval);

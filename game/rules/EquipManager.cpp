@@ -5,7 +5,7 @@
 namespace grove {
 
 void EquipManager::LogErrorCount() {
-    engine::Log::Error("EquipManager: 0 items, 0 errors");
+    engine::Log::Info("EquipManager: 0 items, 0 errors");
 }
 
 }  // namespace grove

@@ -85,7 +85,7 @@ void PlayerMove::UpdateRange() {
     const GameSetting& setting = GameSetting::Instance();
     f_movementSpeed = g_pace * (g_speed * setting.PlayerMoveUnit) + 0.5f;
     if (Buff::IsActive(BuffType::Giant)) f_movementSpeed *= setting.BuffGaintSpeed;
-    engine::Log::Error(fmt::format("Speed = {}", f_movementSpeed));
+    engine::Log::Info(fmt::format("Speed = {}", f_movementSpeed));
 }
 
 void PlayerMove::UpdateBuff() {
@@ -96,15 +96,14 @@ void PlayerMove::UpdateBuff() {
 
 void PlayerMove::AddSkillAddSpeed(float time, float add) {
     f_effectSpeed += add;
-    engine::Log::Error(fmt::format("f_effectSpeed = {}", f_effectSpeed));
+    engine::Log::Info(fmt::format("f_effectSpeed = {}", f_effectSpeed));
     engine::Ref<PlayerMove> self(this);
-    engine::Tweens::DelayedCall(
-        time,
-        [self, add] {
-            if (!self) return;
-            self->f_effectSpeed -= add;
-            engine::Log::Error(fmt::format("f_effectSpeed = {}", self->f_effectSpeed));
-        })
+    engine::Tweens::DelayedCall(time,
+                                [self, add] {
+                                    if (!self) return;
+                                    self->f_effectSpeed -= add;
+                                    engine::Log::Info(fmt::format("f_effectSpeed = {}", self->f_effectSpeed));
+                                })
         .SetUpdate(true)
         .SetTarget(gameObject());
 }
