@@ -16,7 +16,6 @@
 #include "game/base/SKUtils.h"
 #include "game/config/GameSetting.h"
 #include "game/config/PlayerLevelTemplate.h"
-#include "game/rules/PlayerLevelManager.h"
 #include "game/save/Archives.h"
 #include "game/ui/UIManager.h"
 #include "game/world/Buff.h"
@@ -177,8 +176,8 @@ void PlayerMove::LateUpdate() {
 
 float PlayerMove::MapBound() const {
     MapManager* map = MapManager::Current();
-    auto level = PlayerLevelManager::GetPlayerLevelData();
-    if (!map || !level) return 0;
+    const PlayerLevelTemplate* level = map ? map->LevelRow() : nullptr;
+    if (!level) return 0;
     return std::max(0.0f,
                     map->mapDefaultSize * 0.5f * level->i_MapSize - GameSetting::Instance().PlayerRadiu);
 }
