@@ -90,15 +90,15 @@ class WorldFixture : public GameBoot {
 
     // ---- pictures: with GROVE_SCREENSHOT_DIR set (or `always`), the software renderer draws the
     // frames; Shot saves them in that folder when it is set, and frame() holds the last one.
-    void StartDrawing(bool always = false) {
+    void StartDrawing(int width = 540, int height = 960, bool always = false) {
         const char* dir = std::getenv("GROVE_SCREENSHOT_DIR");
         if (!dir && !always) return;
         if (dir) shotDir = dir;
-        surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
+        surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
         sdl = SDL_CreateSoftwareRenderer(surface);
         renderer = std::make_unique<engine::Renderer>(sdl);
         renderer->Install();
-        engine::Screen::SetSize(540, 960);
+        engine::Screen::SetSize(width, height);
     }
     void Shot(const std::string& name) {
         if (renderer && !shotDir.empty()) renderer->SaveScreenshot(shotDir + "/" + name + ".png");

@@ -230,7 +230,7 @@ TEST_F(WorldMapTest, GrowingTheMapScalesTheGroundTheBorderAndTheClamp) {
 }
 
 TEST_F(WorldMapTest, TheLevelUpBurstShowsOnTheMap) {
-    StartDrawing(true);
+    StartDrawing(540, 960, true);
     StartGame();
     // Warm gold pixels over the world (below the top bar, above the order cards).
     auto gold = [this] {
