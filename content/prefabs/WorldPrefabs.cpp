@@ -263,6 +263,13 @@ void BuildDrop(engine::GameObject& root, DropItem& drop, engine::SpriteRenderer*
 
 void RegisterWorldPrefabs() {
     RegisterTreeModels();
+    // The two passes an outlined object gets.
+    for (auto [path, pass] : {std::pair{"Materials/OutlineMask", engine::Material::Pass::OutlineMask},
+                              std::pair{"Materials/OutlineFill", engine::Material::Pass::OutlineFill}}) {
+        auto material = engine::Material::Create(Color::White(), std::string(path).substr(10));
+        material->pass = pass;
+        engine::Resources::Register<engine::Material>(path, material);
+    }
     for (int variant = 0; variant < 2; ++variant) {
         std::string folder(EnumName(static_cast<ObjPath>(variant)));
         engine::Resources::RegisterPrefab(
