@@ -28,8 +28,8 @@ for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 
 
 taskset -c "$core" "$grove" --data-dir "$tmp/data" --seed 3 --seconds 600 >"$tmp/out" 2>"$tmp/log" &
 game=$!
-window=$(xdotool search --sync --onlyvisible --pid "$game" 2>/dev/null | head -1)
-# A second client window to hand the focus to.
+window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$game" 2>/dev/null | head -1 || true)
+[ -n "$window" ] || { echo "WindowCpu: the game's window did not show within 30 s"; exit 1; }
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 
 ticks() { awk '{print $14 + $15}' "/proc/$game/stat"; }
@@ -44,8 +44,8 @@ share() {
 # Start-up and the first calm-down are not measured.
 sleep 8
 focused=$(share)
-xdotool windowfocus --sync "$(xdotool getactivewindow 2>/dev/null || echo 0)" >/dev/null 2>&1 || true
-xdotool windowfocus 0 >/dev/null 2>&1 || xdotool keydown --window 0 Escape >/dev/null 2>&1 || true
+# The focus goes to the root window.
+xdotool windowfocus 0 >/dev/null 2>&1 || true
 sleep 2
 unfocused=$(share)
 xdotool windowunmap --sync "$window"
