@@ -107,15 +107,17 @@ class WorldFixture : public GameBoot, protected SoftwareScreen {
         return done();
     }
 
-    // ---- pictures: with GROVE_SCREENSHOT_DIR set, the software renderer draws the frames and
-    // Shot saves them there (the screen takes the size either way).
-    void StartDrawing(int width = 540, int height = 960) {
+    // ---- pictures: with GROVE_SCREENSHOT_DIR set (or `always`), the software renderer draws the
+    // frames; Shot saves them in that folder when it is set, and frame() holds the last one (the
+    // screen takes the size either way).
+    void StartDrawing(int width = 540, int height = 960, bool always = false) {
         engine::Screen::SetSize(width, height);
-        if (!std::getenv("GROVE_SCREENSHOT_DIR")) return;
+        if (!std::getenv("GROVE_SCREENSHOT_DIR") && !always) return;
         OpenScreen(width, height);
         renderer->Install();
     }
     void Shot(const std::string& name) { SaveShot("GROVE_SCREENSHOT_DIR", name + ".png"); }
+    SDL_Surface* frame() const { return surface; }
     void StopDrawing() { CloseScreen(); }
 
     glm::vec2 finger{270, 620};

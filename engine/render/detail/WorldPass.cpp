@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/render/Texture.h"
 #include "engine/render/detail/GeometryBatch.h"
@@ -38,21 +39,24 @@ void WorldPass::Begin(const CameraView& view) {
     view_ = view;
     items_.clear();
     verts_.clear();
+    shapes_.clear();
+    hull_.clear();
+    outlines_.clear();
+    drawnOutlines_.clear();
 }
 
-void WorldPass::Add(const WorldVertex& a, const WorldVertex& b, const WorldVertex& c, int order, float depth,
-                    Texture* texture, bool blend) {
+const WorldVertex* WorldPass::ClipAndProject(const WorldVertex& a, const WorldVertex& b, const WorldVertex& c,
+                                             WorldVertex* bufA, WorldVertex* bufB, int& n) const {
     const float nearZ = view_.nearClip;
-    if (a.p.z < nearZ && b.p.z < nearZ && c.p.z < nearZ) return;
-    if (a.p.z > view_.farClip && b.p.z > view_.farClip && c.p.z > view_.farClip) return;
-    WorldVertex bufA[kMaxClipPolygon], bufB[kMaxClipPolygon];
+    if (a.p.z < nearZ && b.p.z < nearZ && c.p.z < nearZ) return nullptr;
+    if (a.p.z > view_.farClip && b.p.z > view_.farClip && c.p.z > view_.farClip) return nullptr;
     WorldVertex* poly = bufA;
     poly[0] = a, poly[1] = b, poly[2] = c;
-    int n = 3;
+    n = 3;
     if (a.p.z < nearZ || b.p.z < nearZ || c.p.z < nearZ) {
         n = ClipPolygon(poly, n, bufB, [&](const WorldVertex& v) { return v.p.z - nearZ; });
         poly = bufB;
-        if (n < 3) return;
+        if (n < 3) return nullptr;
     }
     // To pixels; z keeps the camera depth.
     float x0 = 1e30f, x1 = -1e30f, y0 = 1e30f, y1 = -1e30f;
@@ -62,7 +66,7 @@ void WorldPass::Add(const WorldVertex& a, const WorldVertex& b, const WorldVerte
         x0 = std::min(x0, s.x), x1 = std::max(x1, s.x), y0 = std::min(y0, s.y), y1 = std::max(y1, s.y);
     }
     const SDL_Rect& px = view_.pixels;
-    if (x1 < px.x || y1 < px.y || x0 > px.x + px.w || y0 > px.y + px.h) return;
+    if (x1 < px.x || y1 < px.y || x0 > px.x + px.w || y0 > px.y + px.h) return nullptr;
     WorldVertex* other = poly == bufA ? bufB : bufA;
     auto clipTo = [&](auto&& dist) {
         n = ClipPolygon(poly, n, other, dist);
@@ -73,14 +77,39 @@ void WorldPass::Add(const WorldVertex& a, const WorldVertex& b, const WorldVerte
     if (n >= 3 && x1 > gr) clipTo([&](const WorldVertex& v) { return gr - v.p.x; });
     if (n >= 3 && y0 < gt) clipTo([&](const WorldVertex& v) { return v.p.y - gt; });
     if (n >= 3 && y1 > gb) clipTo([&](const WorldVertex& v) { return gb - v.p.y; });
-    if (n < 3) return;
+    return n >= 3 ? poly : nullptr;
+}
 
+void WorldPass::Add(const WorldVertex& a, const WorldVertex& b, const WorldVertex& c, int order, float depth,
+                    Texture* texture, bool blend) {
+    WorldVertex bufA[kMaxClipPolygon], bufB[kMaxClipPolygon];
+    int n = 0;
+    const WorldVertex* poly = ClipAndProject(a, b, c, bufA, bufB, n);
+    if (!poly) return;
     auto first = static_cast<uint32_t>(verts_.size());
     EmitPolygon(poly, n, texture != nullptr, verts_);
     auto count = static_cast<uint32_t>(verts_.size()) - first;
     if (count == 0) return;
+    auto shapeFirst = static_cast<uint32_t>(shapes_.size());
+    for (int i = 1; i + 1 < n; ++i) shapes_.insert(shapes_.end(), {poly[0].p, poly[i].p, poly[i + 1].p});
     items_.push_back({order, depth, static_cast<uint32_t>(items_.size()), first, static_cast<uint16_t>(count),
-                      blend, texture});
+                      blend, texture, shapeFirst, static_cast<uint16_t>(shapes_.size() - shapeFirst)});
+}
+
+void WorldPass::AddOutline(uint32_t firstItem, const std::vector<glm::vec3>& hull, int maskZTest,
+                           int fillZTest, Color color) {
+    if (maskZTest == 1 && fillZTest == 1) return;
+    auto hullFirst = static_cast<uint32_t>(hull_.size());
+    WorldVertex bufA[kMaxClipPolygon], bufB[kMaxClipPolygon];
+    for (size_t t = 0; t + 2 < hull.size(); t += 3) {
+        int n = 0;
+        const WorldVertex* poly = ClipAndProject({hull[t], color, {}}, {hull[t + 1], color, {}},
+                                                 {hull[t + 2], color, {}}, bufA, bufB, n);
+        if (!poly) continue;
+        for (int i = 1; i + 1 < n; ++i) hull_.insert(hull_.end(), {poly[0].p, poly[i].p, poly[i + 1].p});
+    }
+    outlines_.push_back({firstItem, itemCount(), hullFirst, static_cast<uint32_t>(hull_.size()), maskZTest,
+                         fillZTest, color});
 }
 
 void WorldPass::AddScreenRect(const SDL_FRect& r, glm::vec4 uv, Color color, int order, float depth,
@@ -97,7 +126,8 @@ void WorldPass::AddScreenRect(const SDL_FRect& r, glm::vec4 uv, Color color, int
     auto first = static_cast<uint32_t>(verts_.size());
     EmitPolygon(c, 4, texture != nullptr, verts_);
     items_.push_back({order, depth, static_cast<uint32_t>(items_.size()), first,
-                      static_cast<uint16_t>(verts_.size() - first), true, texture});
+                      static_cast<uint16_t>(verts_.size() - first), true, texture,
+                      static_cast<uint32_t>(shapes_.size()), 0});
 }
 
 void WorldPass::Draw(SDL_Renderer* renderer, GeometryBatch& batch) {
@@ -117,6 +147,122 @@ void WorldPass::Draw(SDL_Renderer* renderer, GeometryBatch& batch) {
         batch.AddTriangles(&verts_[it.first], it.count);
     }
     batch.Flush();
+    for (const Outline& outline : outlines_) DrawOutline(renderer, batch, outline);
+}
+
+namespace {
+
+bool DepthTest(int zTest, float depth, float drawn) {
+    switch (zTest) {
+        case 1:
+            return false;
+        case 2:
+            return depth < drawn;
+        case 3:
+            return depth == drawn;
+        case 4:
+            return depth <= drawn;
+        case 5:
+            return depth > drawn;
+        case 6:
+            return depth != drawn;
+        case 7:
+            return depth >= drawn;
+        default:
+            return true;
+    }
+}
+
+// Writes the nearest camera depth of each triangle (pixels, z = depth) into a w x h buffer whose
+// top-left pixel is at (ox, oy); depth is interpolated as 1/z, as perspective requires.
+void RasteriseDepth(const glm::vec3* tris, size_t count, int ox, int oy, int w, int h,
+                    std::vector<float>& depth) {
+    for (size_t t = 0; t + 2 < count; t += 3) {
+        glm::vec3 a = tris[t], b = tris[t + 1], c = tris[t + 2];
+        float area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+        if (std::abs(area) < 1e-6f) continue;
+        int x0 = std::max(ox, static_cast<int>(std::floor(std::min({a.x, b.x, c.x}))));
+        int x1 = std::min(ox + w - 1, static_cast<int>(std::ceil(std::max({a.x, b.x, c.x}))));
+        int y0 = std::max(oy, static_cast<int>(std::floor(std::min({a.y, b.y, c.y}))));
+        int y1 = std::min(oy + h - 1, static_cast<int>(std::ceil(std::max({a.y, b.y, c.y}))));
+        float ia = 1.0f / a.z, ib = 1.0f / b.z, ic = 1.0f / c.z;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) {
+                float px = x + 0.5f, py = y + 0.5f;
+                float wa = ((b.x - px) * (c.y - py) - (b.y - py) * (c.x - px)) / area;
+                float wb = ((c.x - px) * (a.y - py) - (c.y - py) * (a.x - px)) / area;
+                float wc = 1.0f - wa - wb;
+                if (wa < 0 || wb < 0 || wc < 0) continue;
+                float z = 1.0f / (wa * ia + wb * ib + wc * ic);
+                float& d = depth[static_cast<size_t>(y - oy) * w + (x - ox)];
+                d = std::min(d, z);
+            }
+    }
+}
+
+}  // namespace
+
+void WorldPass::DrawOutline(SDL_Renderer* renderer, GeometryBatch& batch, const Outline& o) {
+    // The screen box of the hull and the object, inside the view.
+    float x0 = 1e30f, x1 = -1e30f, y0 = 1e30f, y1 = -1e30f;
+    auto grow = [&](const glm::vec3& p) {
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    };
+    for (uint32_t i = o.hullFirst; i < o.hullEnd; ++i) grow(hull_[i]);
+    for (uint32_t i = o.firstItem; i < o.endItem; ++i)
+        for (uint32_t k = 0; k < items_[i].shapeCount; ++k) grow(shapes_[items_[i].shapeFirst + k]);
+    const SDL_Rect& px = view_.pixels;
+    int bx = std::max(px.x, static_cast<int>(std::floor(x0))),
+        by = std::max(px.y, static_cast<int>(std::floor(y0)));
+    int ex = std::min(px.x + px.w, static_cast<int>(std::ceil(x1)) + 1),
+        ey = std::min(px.y + px.h, static_cast<int>(std::ceil(y1)) + 1);
+    int w = ex - bx, h = ey - by;
+    if (w <= 0 || h <= 0 || w > 4096 || h > 4096) return;
+    const float far = std::numeric_limits<float>::infinity();
+    const size_t size = static_cast<size_t>(w) * h;
+    std::vector<float> scene(size, far), object(size, far), pushed(size, far);
+    // What the depth buffer would hold: every opaque triangle; the object's own apart.
+    for (uint32_t i = 0; i < items_.size(); ++i) {
+        const Item& it = items_[i];
+        if (it.shapeCount == 0) continue;
+        bool own = i >= o.firstItem && i < o.endItem;
+        if (!own && it.blend) continue;
+        RasteriseDepth(&shapes_[it.shapeFirst], it.shapeCount, bx, by, w, h, own ? object : scene);
+    }
+    RasteriseDepth(hull_.data() + o.hullFirst, o.hullEnd - o.hullFirst, bx, by, w, h, pushed);
+    auto texture = Texture::Blank(w, h, "outline");
+    SDL_Surface* s = texture->surface();
+    if (!s) return;
+    SDL_Color c = o.color.ToSDL();
+    const uint32_t fill = (uint32_t(c.a) << 24) | (uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | c.b;
+    bool any = false;
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < w; ++x) {
+            size_t i = static_cast<size_t>(y) * w + x;
+            float drawn = std::min(scene[i], object[i]);
+            bool masked = object[i] < far && DepthTest(o.maskZTest, object[i], drawn);
+            if (masked || pushed[i] == far || !DepthTest(o.fillZTest, pushed[i], drawn)) continue;
+            row[x] = fill;
+            any = true;
+        }
+    }
+    if (!any) return;
+    texture->SetLinearFilter(false);
+    SDL_Texture* gpu = texture->Get(renderer);
+    if (!gpu) return;
+    batch.SetState(gpu, SDL_BLENDMODE_BLEND, &view_.pixels);
+    const SDL_Color white{255, 255, 255, 255};
+    float fx = static_cast<float>(bx), fy = static_cast<float>(by), fw = static_cast<float>(w),
+          fh = static_cast<float>(h);
+    const SDL_Vertex corners[4] = {{{fx, fy}, white, {0, 0}},
+                                   {{fx + fw, fy}, white, {1, 0}},
+                                   {{fx + fw, fy + fh}, white, {1, 1}},
+                                   {{fx, fy + fh}, white, {0, 1}}};
+    batch.AddQuad(corners);
+    batch.Flush();
+    // The GPU copy must outlive the flush only.
+    drawnOutlines_.push_back(std::move(texture));
 }
 
 }  // namespace engine

@@ -10,8 +10,11 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/Screen.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "game/base/SKUtilsStore.h"
 
 namespace grove {
@@ -32,6 +35,29 @@ TEST_F(SKUtilsTest, WorldToUguiIsRelativeToTheScreenCentre) {
     EXPECT_NEAR(centre.y, 0, 1e-3);
     target->transform()->SetPosition({3, 0, 10});
     EXPECT_GT(SKUtils::WorldToUgui(*target, *rect, *camera).x, 0);
+}
+
+TEST_F(SKUtilsTest, WorldToUguiPutsAnElementOverTheObjectOnScreen) {
+    engine::Screen::SetSize(540, 960);
+    auto* camera = engine::GameObject::Create("camera")->AddComponent<engine::Camera>();
+    camera->transform()->SetPosition({1, 6, -4});
+    camera->transform()->LookAt({0, 0, 8});
+    auto* canvasObject = engine::GameObject::CreateWith<engine::RectTransform>("Canvas");
+    canvasObject->AddComponent<engine::Canvas>()->UpdateRootRect();
+    auto* panel = static_cast<engine::RectTransform*>(canvasObject->transform());
+    auto* point = engine::GameObject::CreateWith<engine::RectTransform>("point", panel)->transform();
+    auto* target = engine::GameObject::Create("target");
+    // Above, below, left and right of the screen centre: the element lands where the camera shows
+    // the object, so up stays up.
+    for (glm::vec3 at :
+         {glm::vec3(0, 0, 8), glm::vec3(3, 2, 10), glm::vec3(-2, -1, 12), glm::vec3(1, 3, 5)}) {
+        target->transform()->SetPosition(at);
+        point->SetLocalPosition({SKUtils::WorldToUgui(*target, *panel, *camera), 0});
+        glm::vec2 shown = engine::RectTransformUtility::WorldToScreenPoint(point->position());
+        glm::vec3 expected = camera->WorldToScreenPoint(at);
+        EXPECT_NEAR(shown.x, expected.x, 0.5f) << at.x << "," << at.y << "," << at.z;
+        EXPECT_NEAR(shown.y, expected.y, 0.5f) << at.x << "," << at.y << "," << at.z;
+    }
 }
 
 TEST_F(SKUtilsTest, ThePercentTest) {
