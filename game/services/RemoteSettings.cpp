@@ -1,5 +1,6 @@
 #include "game/services/RemoteSettings.h"
 
+#include <climits>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -45,19 +46,39 @@ void RemoteSettings::Reload() {
     Cache().reset();
 }
 
+namespace {
+// The value of `key` when it has the kind `is`; a value of another kind is logged.
+template <class Is>
+const nlohmann::json* Typed(const nlohmann::json& doc, const std::string& key, Is is, const char* kind) {
+    auto it = doc.find(key);
+    if (it == doc.end()) return nullptr;
+    if (is(*it)) return &*it;
+    engine::Log::Warning("Remote setting " + key + " = " + it->dump() + " is no " + kind +
+                         "; using the default");
+    return nullptr;
+}
+}  // namespace
+
 bool RemoteSettings::GetBool(const std::string& key, bool defaultValue) {
-    auto it = Doc().find(key);
-    return it != Doc().end() && it->is_boolean() ? it->get<bool>() : defaultValue;
+    auto* v = Typed(
+        Doc(), key, [](const nlohmann::json& j) { return j.is_boolean(); }, "bool");
+    return v ? v->get<bool>() : defaultValue;
 }
 
 int RemoteSettings::GetInt(const std::string& key, int defaultValue) {
-    auto it = Doc().find(key);
-    return it != Doc().end() && it->is_number_integer() ? it->get<int>() : defaultValue;
+    auto* v = Typed(
+        Doc(), key,
+        [](const nlohmann::json& j) {
+            return j.is_number_integer() && j.get<long long>() >= INT_MIN && j.get<long long>() <= INT_MAX;
+        },
+        "int");
+    return v ? v->get<int>() : defaultValue;
 }
 
 std::string RemoteSettings::GetString(const std::string& key, const std::string& defaultValue) {
-    auto it = Doc().find(key);
-    return it != Doc().end() && it->is_string() ? it->get<std::string>() : defaultValue;
+    auto* v = Typed(
+        Doc(), key, [](const nlohmann::json& j) { return j.is_string(); }, "text");
+    return v ? v->get<std::string>() : defaultValue;
 }
 
 }  // namespace grove
