@@ -2,6 +2,7 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 
 namespace grove::content {
@@ -39,6 +40,33 @@ engine::Text* MakeText(engine::GameObject* go, const std::string& text, int font
     t->color = color;
     t->raycastTarget = false;
     return t;
+}
+
+engine::Text* MakeLabel(engine::GameObject* go, const std::string& text, int fontSize, engine::Color color,
+                        engine::TextAnchor align, bool bold) {
+    engine::Text* t = MakeText(go, text, fontSize, color);
+    t->alignment = align;
+    t->bold = bold;
+    t->horizontalOverflow = engine::Text::HorizontalWrap::Overflow;
+    return t;
+}
+
+engine::GameObject* MakeBox(const std::string& name, engine::Transform* parent, glm::vec2 anchor,
+                            glm::vec2 position, glm::vec2 size, glm::vec2 pivot) {
+    engine::GameObject* go = MakeRect(name, parent);
+    auto* rt = go->transformAs<engine::RectTransform>();
+    rt->SetAnchors(anchor, anchor);
+    rt->SetPivot(pivot);
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(position);
+    return go;
+}
+
+engine::Button* AddButton(engine::GameObject* go, engine::Image* target) {
+    auto* button = go->AddComponent<engine::Button>();
+    button->targetGraphic = target;
+    target->raycastTarget = true;
+    return button;
 }
 
 }  // namespace grove::content

@@ -1,11 +1,13 @@
 #include "game/boosts/BtnBuffPanel.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/boosts/BuffItem.h"
+#include "game/ui/WindowLayer.h"
 
 namespace grove {
 
@@ -19,14 +21,20 @@ int BtnBuffPanel::ReadyCount() const {
 void BtnBuffPanel::Start() {
     if (!btn_self) btn_self = gameObject()->GetComponent<engine::Button>();
     if (engine::Button* button = btn_self.get()) button->onClick().Add(this, &BtnBuffPanel::OnClickSelf);
-    if (engine::GameObject* panel = go_Panel.get()) panel->SetActive(false);
+    if (engine::GameObject* panel = go_Panel.get()) {
+        panelHome_ = panel->transform()->parent();
+        panel->SetActive(false);
+    }
     InvokeRepeating(
         kTick, [this] { UpdateTime(); }, 0.0f, 1.0f);
 }
 
 void BtnBuffPanel::OnClickSelf() {
     if (engine::Button* button = btn_self.get()) button->onClick().Clear();
-    if (engine::GameObject* panel = go_Panel.get()) panel->SetActive(true);
+    if (engine::GameObject* panel = go_Panel.get()) {
+        WindowLayer::Raise(panel);
+        panel->SetActive(true);
+    }
 }
 
 void BtnBuffPanel::UpdateTime() {
@@ -47,7 +55,14 @@ void BtnBuffPanel::Update() {
     if (!panel || !panel->activeSelf() || !engine::Input::GetMouseButtonDown()) return;
     if (IsBuffObject(engine::EventSystem::currentSelectedGameObject())) return;
     panel->SetActive(false);
+    WindowLayer::Lower(panel, panelHome_.get());
     if (engine::Button* button = btn_self.get()) button->onClick().Add(this, &BtnBuffPanel::OnClickSelf);
+}
+
+void BtnBuffPanel::OnDestroy() {
+    // Raised, the list is no longer below this object and would outlive it.
+    if (engine::GameObject* panel = go_Panel.get(); panel && WindowLayer::IsRaised(panel))
+        engine::World::Destroy(panel);
 }
 
 void BtnBuffPanel::RemapRefs(const engine::CloneMap& map) {

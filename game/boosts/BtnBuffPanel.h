@@ -12,7 +12,8 @@ namespace grove {
 class BuffItem;
 
 // The main-screen buff button: it opens the buff list and its badge counts the buffs that can be
-// switched on for free. A tap anywhere but on a buff closes the list again.
+// switched on for free. A tap anywhere but on a buff closes the list again. While open, the list
+// is drawn on the windows layer, above the other panels.
 class BtnBuffPanel : public CommonInheritTool {
   public:
     ENGINE_CLONEABLE(BtnBuffPanel)
@@ -33,10 +34,12 @@ class BtnBuffPanel : public CommonInheritTool {
 
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
     void RemapRefs(const engine::CloneMap& map) override;
 
   private:
     bool IsBuffObject(const engine::GameObject* go) const;
+    engine::Ref<engine::Transform> panelHome_;
 };
 
 }  // namespace grove

@@ -23,6 +23,22 @@ class BuffItem : public CommonInheritTool {
   public:
     ENGINE_CLONEABLE(BuffItem)
     BuffItem() = default;
+    // A copy has the parts and settings, not the original's subscription or tick.
+    BuffItem(const BuffItem& other)
+        : CommonInheritTool(other),
+          buffType(other.buffType),
+          unlockLevle(other.unlockLevle),
+          img_bg(other.img_bg),
+          img_icon(other.img_icon),
+          tx_time(other.tx_time),
+          tx_DiamondPrice(other.tx_DiamondPrice),
+          tx_UnlockLevel(other.tx_UnlockLevel),
+          go_Cooling(other.go_Cooling),
+          go_Active(other.go_Active),
+          go_Lock(other.go_Lock),
+          go_Free(other.go_Free),
+          go_Time(other.go_Time),
+          btn_self(other.btn_self) {}
 
     static constexpr const char* kTick = "UpdateTime";
 

@@ -1,5 +1,6 @@
 #include "game/settings/BtnSetting.h"
 
+#include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/LayoutGroup.h"
@@ -7,6 +8,7 @@
 #include "game/rules/GameManager.h"
 #include "game/services/AnalyseTools.h"
 #include "game/services/OrbUtils.h"
+#include "game/ui/WindowLayer.h"
 
 namespace grove {
 
@@ -18,6 +20,18 @@ void BtnSetting::Awake() {
     if (engine::VerticalLayoutGroup* group = s_BtnGroup.get()) group->spacing = kClosedSpacing;
     if (engine::CanvasGroup* canvasGroup = s_CanvasGroup.get()) canvasGroup->alpha = 0;
     SetTouchable(false);
+    if (engine::GameObject* window = Window()) windowHome_ = window->transform()->parent();
+}
+
+engine::GameObject* BtnSetting::Window() const {
+    engine::CanvasGroup* group = s_CanvasGroup.get();
+    engine::Transform* parent = group ? group->transform()->parent() : nullptr;
+    return parent ? parent->gameObject() : nullptr;
+}
+
+void BtnSetting::OnDestroy() {
+    if (engine::GameObject* window = Window(); window && WindowLayer::IsRaised(window))
+        engine::World::Destroy(window);
 }
 
 void BtnSetting::SetTouchable(bool on) {
@@ -45,9 +59,15 @@ void BtnSetting::OnClickSetting() {
             .SetId(this)
             .SetTarget(group);
     }
+    if (b_IsOpen) WindowLayer::Raise(Window());
     if (canvasGroup) {
         engine::Tween fade = engine::Tweens::Fade(canvasGroup, b_IsOpen ? 1.0f : 0.0f, 0.15f).SetId(this);
-        if (b_IsOpen) fade.SetDelay(0.1f);
+        if (b_IsOpen)
+            fade.SetDelay(0.1f);
+        else
+            fade.OnComplete([self = engine::Ref<BtnSetting>(this)] {
+                if (BtnSetting* me = self.get()) WindowLayer::Lower(me->Window(), me->windowHome_.get());
+            });
     }
 }
 

@@ -9,7 +9,8 @@ class VerticalLayoutGroup;
 namespace grove {
 
 // The settings button of the main screen and the column of settings it unfolds ("Btn"): opening
-// spreads the rows and fades them in, closing folds them and fades them out.
+// spreads the rows and fades them in, closing folds them and fades them out. While open, the
+// column's window (its parent) is drawn on the windows layer, above the other panels.
 class BtnSetting : public CommonInheritTool {
   public:
     ENGINE_CLONEABLE(BtnSetting)
@@ -25,11 +26,14 @@ class BtnSetting : public CommonInheritTool {
     void OnClickSetting();
 
     void Awake() override;
+    void OnDestroy() override;
     void RemapRefs(const engine::CloneMap& map) override;
 
   private:
     // A folded column takes no touches: its rows stay where they are, only invisible.
     void SetTouchable(bool on);
+    engine::GameObject* Window() const;
+    engine::Ref<engine::Transform> windowHome_;
 };
 
 }  // namespace grove

@@ -32,7 +32,12 @@ class ChoiceRow : public CommonInheritTool {
 
   protected:
     ChoiceRow() = default;
-    ChoiceRow(const ChoiceRow& other) = default;
+    // A copy has the options, not the original's subscription.
+    ChoiceRow(const ChoiceRow& other)
+        : CommonInheritTool(other),
+          options(other.options),
+          selectedColor(other.selectedColor),
+          idleColor(other.idleColor) {}
     virtual int Selected() const = 0;
     virtual void Apply(int index) = 0;
 

@@ -10,7 +10,8 @@ namespace grove {
 class OrbApplication;
 
 // A button to one of the publisher's service pages. It hides itself when the device says the page
-// is not offered; taps share one debounce ("click", half a second) across all service buttons.
+// is not offered (and its row, once the row has none left); taps share one debounce ("click",
+// half a second) across all service buttons.
 class ServiceButton : public CommonInheritTool {
   public:
     static constexpr const char* kClickKey = "click";
