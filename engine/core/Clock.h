@@ -30,7 +30,9 @@ class Clock {
 
     // Local time as "yyyy-MM-dd HH:mm:ss".
     static std::string Format(time_point t);
-    // Reads "yyyy-MM-dd HH:mm:ss" (or "yyyy-MM-dd"); false when the text is not such a date.
+    // Reads "yyyy-MM-dd HH:mm:ss" (or "yyyy-MM-dd"); false when the text is not such a date or its
+    // year lies outside kMinYear..kMaxYear.
+    static constexpr int kMinYear = 1700, kMaxYear = 2200;
     static bool Parse(const std::string& text, time_point& out);
 
     // Seconds since 1970-01-01 00:00 on the local clock (the local offset added to Unix time).

@@ -19,6 +19,7 @@ class OrbPlayerPrefs {
     static std::string ToJson();
     // Replaces the document; text that is no JSON object leaves it empty (logged).
     static void Serialize(const std::string& json);
+    static void Serialize(const char* json) { Serialize(std::string(json)); }
     static void Serialize(const nlohmann::json& document);
 
   private:

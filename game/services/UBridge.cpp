@@ -1,6 +1,7 @@
 #include "game/services/UBridge.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Statics.h"
 #include "engine/tween/Tweens.h"
 #include "game/services/OrbApplication.h"
 
@@ -10,6 +11,16 @@ namespace {
 // A setting of the run, like the command line it comes from.
 bool& DesktopVideos() {
     static bool on = false;
+    return on;
+}
+
+bool& DesktopReplies() {
+    static bool on = true;
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        engine::Statics::OnReset([] { on = true; });
+    }
     return on;
 }
 
@@ -28,7 +39,8 @@ void Reply(float after, std::vector<std::string> messages, std::string tag) {
     }).SetUpdate(true);
 }
 
-void DesktopReplies(const std::string& method, const std::vector<std::string>& args) {
+void ReplyToAdCall(const std::string& method, const std::vector<std::string>& args) {
+    if (!DesktopReplies()) return;
     std::string tag = args.empty() ? "" : args[0];
     if (method == "ShowIncentivizedAdForTag") {
         Reply(0.0f, {"callback_didShowAdWithTag"}, tag);
@@ -48,9 +60,13 @@ void UBridge::SetDesktopVideos(bool on) {
     DesktopVideos() = on;
 }
 
+void UBridge::SetDesktopReplies(bool on) {
+    DesktopReplies() = on;
+}
+
 void UBridge::Call(const std::string& method, const std::vector<std::string>& args) {
     Trace(method, args);
-    DesktopReplies(method, args);
+    ReplyToAdCall(method, args);
 }
 
 bool UBridge::CallBool(const std::string& method, bool answer, const std::vector<std::string>& args) {

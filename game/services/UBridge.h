@@ -22,6 +22,8 @@ class UBridge {
     // Desktop (--fake-ads): rewarded videos are available and end with their reward; without,
     // none is available and one shown anyway ends unfinished.
     static void SetDesktopVideos(bool on);
+    // Desktop: off, the ad calls get no replies (a test then plays the device side itself).
+    static void SetDesktopReplies(bool on);
 };
 
 }  // namespace grove
