@@ -39,53 +39,53 @@ engine::Image* GameSprite(GameObject* go, const std::string& sprite, bool sliced
 // with the diamond price, or the unlock level).
 BuffItem* BuildBuffItem(engine::Transform* list, BuffType type, int unlockLevel) {
     std::string name(EnumName(type));
-    GameObject* root = MakeBox(name, list, {0, 0.5f}, {0, 0}, kItemSize);
+    GameObject* root = Box(name, list, {0, 0.5f}, {0, 0}, kItemSize);
     auto* item = root->AddComponent<BuffItem>();
     item->buffType = type;
     item->unlockLevle = unlockLevel;
     item->img_bg = GameSprite(root, "buff_bg_free", true);
-    item->btn_self = AddButton(root, item->img_bg.get());
+    item->btn_self = MakeButton(root, item->img_bg.get());
 
-    MakeLabel(MakeBox("@BuffName_" + name, root->transform(), {0.5f, 1}, {0, -26}, {180, 40}), name, 24, kInk,
-              TextAnchor::MiddleCenter, true);
-    GameObject* icon = MakeBox("img_icon", root->transform(), {0.5f, 0.5f}, {0, 14}, {112, 112});
+    Label(Box("@BuffName_" + name, root->transform(), {0.5f, 1}, {0, -26}, {180, 40}), name, 24, kInk,
+          TextAnchor::MiddleCenter, true);
+    GameObject* icon = Box("img_icon", root->transform(), {0.5f, 0.5f}, {0, 14}, {112, 112});
     item->img_icon = MakeImage(icon, Color::White());
     item->img_icon->SetSprite(UGUIAtlas::GetSprite(UGUIAtlas::AtlasType::Icon, "buff_" + name));
 
     // The glow of a running buff, behind nothing but the background.
-    GameObject* active = MakeBox("go_Active", root->transform(), {0.5f, 0.5f}, {0, 14}, {132, 132});
+    GameObject* active = Box("go_Active", root->transform(), {0.5f, 0.5f}, {0, 14}, {132, 132});
     MakeImage(active, Color::FromBytes(120, 230, 90, 90));
     active->transform()->SetSiblingIndex(0);
     item->go_Active = active;
 
     // Cooling: the icon dimmed, the diamond price over it.
-    GameObject* cooling = MakeBox("go_Cooling", root->transform(), {0.5f, 0.5f}, {0, 14}, {112, 112});
+    GameObject* cooling = Box("go_Cooling", root->transform(), {0.5f, 0.5f}, {0, 14}, {112, 112});
     MakeImage(cooling, Color(0.1f, 0.14f, 0.22f, 0.55f));
-    GameObject* diamond = MakeBox("icon_diamond", cooling->transform(), {0.5f, 0.5f}, {-30, 0}, {44, 44});
+    GameObject* diamond = Box("icon_diamond", cooling->transform(), {0.5f, 0.5f}, {-30, 0}, {44, 44});
     MakeImage(diamond, Color::White())
         ->SetSprite(UGUIAtlas::GetSprite(UGUIAtlas::AtlasType::Icon, "Diamond"));
     item->tx_DiamondPrice =
-        MakeLabel(MakeBox("tx_DiamondPrice", cooling->transform(), {0.5f, 0.5f}, {22, 0}, {70, 44}), "0", 34,
-                  Color::White(), TextAnchor::MiddleLeft, true);
+        Label(Box("tx_DiamondPrice", cooling->transform(), {0.5f, 0.5f}, {22, 0}, {70, 44}), "0", 34,
+              Color::White(), TextAnchor::MiddleLeft, true);
     item->go_Cooling = cooling;
 
-    GameObject* time = MakeBox("go_Time", root->transform(), {0.5f, 0}, {0, 32}, {176, 44});
+    GameObject* time = Box("go_Time", root->transform(), {0.5f, 0}, {0, 32}, {176, 44});
     MakeImage(time, Color(0.12f, 0.1f, 0.08f, 0.5f));
-    item->tx_time = MakeLabel(MakeBox("tx_time", time->transform(), {0.5f, 0.5f}, {0, 0}, {170, 40}), "00:00",
-                              30, Color::White(), TextAnchor::MiddleCenter, true);
+    item->tx_time = Label(Box("tx_time", time->transform(), {0.5f, 0.5f}, {0, 0}, {170, 40}), "00:00", 30,
+                          Color::White(), TextAnchor::MiddleCenter, true);
     item->go_Time = time;
 
-    GameObject* free = MakeBox("go_Free", root->transform(), {0.5f, 0}, {0, 32}, {176, 44});
+    GameObject* free = Box("go_Free", root->transform(), {0.5f, 0}, {0, 32}, {176, 44});
     MakeImage(free, Color::FromBytes(96, 184, 72));
-    MakeLabel(MakeBox("@Buff_Free", free->transform(), {0.5f, 0.5f}, {0, 0}, {170, 40}), "Free", 30,
-              Color::White(), TextAnchor::MiddleCenter, true);
+    Label(Box("@Buff_Free", free->transform(), {0.5f, 0.5f}, {0, 0}, {170, 40}), "Free", 30, Color::White(),
+          TextAnchor::MiddleCenter, true);
     item->go_Free = free;
 
-    GameObject* lock = MakeBox("go_Lock", root->transform(), {0.5f, 0.5f}, {0, 14}, {112, 112});
+    GameObject* lock = Box("go_Lock", root->transform(), {0.5f, 0.5f}, {0, 14}, {112, 112});
     MakeImage(lock, Color(0.2f, 0.2f, 0.2f, 0.35f));
     item->go_Lock = lock;
-    GameObject* unlock = MakeBox("tx_UnlockLevel", root->transform(), {0.5f, 0}, {0, 32}, {176, 44});
-    item->tx_UnlockLevel = MakeLabel(unlock, "Lv.4", 30, kInk, TextAnchor::MiddleCenter, true);
+    GameObject* unlock = Box("tx_UnlockLevel", root->transform(), {0.5f, 0}, {0, 32}, {176, 44});
+    item->tx_UnlockLevel = Label(unlock, "Lv.4", 30, kInk, TextAnchor::MiddleCenter, true);
     return item;
 }
 
@@ -93,19 +93,19 @@ BuffItem* BuildBuffItem(engine::Transform* list, BuffType type, int unlockLevel)
 void BuildBuffSlot(GameObject& layer) {
     Stretch(&layer);
     auto* panel = layer.AddComponent<BtnBuffPanel>();
-    GameObject* slot = MakeBox("btn_buff", layer.transform(), {1, 0.5f}, {-95, 20}, {150, 150});
+    GameObject* slot = Box("btn_buff", layer.transform(), {1, 0.5f}, {-95, 20}, {150, 150});
     engine::Image* face = GameSprite(slot, "btn_buff");
-    panel->btn_self = AddButton(slot, face);
+    panel->btn_self = MakeButton(slot, face);
 
-    GameObject* tips = MakeBox("go_Tips", slot->transform(), {1, 1}, {-14, -14}, {56, 56});
+    GameObject* tips = Box("go_Tips", slot->transform(), {1, 1}, {-14, -14}, {56, 56});
     GameSprite(tips, "dot_red");
-    panel->tx_count = MakeLabel(MakeBox("tx_count", tips->transform(), {0.5f, 0.5f}, {0, 0}, {56, 56}), "0",
-                                34, Color::White(), TextAnchor::MiddleCenter, true);
+    panel->tx_count = Label(Box("tx_count", tips->transform(), {0.5f, 0.5f}, {0, 0}, {56, 56}), "0", 34,
+                            Color::White(), TextAnchor::MiddleCenter, true);
     panel->go_Tips = tips;
 
     // The list: three buffs in a row, to the left of the button.
     GameObject* list =
-        MakeBox("go_Panel", layer.transform(), {1, 0.5f}, {-186, 20}, {3 * kItemSize.x + 60, 276}, {1, 0.5f});
+        Box("go_Panel", layer.transform(), {1, 0.5f}, {-186, 20}, {3 * kItemSize.x + 60, 276}, {1, 0.5f});
     GameSprite(list, "panel_bg", true)->raycastTarget = true;
     panel->go_Panel = list;
     auto* row = list->AddComponent<engine::HorizontalLayoutGroup>();
@@ -128,8 +128,7 @@ void BuildBoostAndSettingSlots(GameObject& mainPanel) {
 }
 
 void RegisterBoostPrefabs() {
-    engine::Resources::RegisterPrefab(kBuffSlotPrefab, BuildBuffSlot,
-                                      [] { return std::make_unique<engine::RectTransform>(); });
+    engine::Resources::RegisterPrefab(kBuffSlotPrefab, BuildBuffSlot, Rect);
 }
 
 }  // namespace grove::content

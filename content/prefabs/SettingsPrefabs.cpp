@@ -61,28 +61,28 @@ GameObject* Row(engine::Transform* column, const std::string& name, float height
 
 // The row's name at its left edge (a string-table key as the object's name).
 void RowName(GameObject* row, const std::string& key, const std::string& text) {
-    GameObject* label = MakeBox(key, row->transform(), {0, 0.5f}, {0, 0}, {kNameWidth, 70}, {0, 0.5f});
-    MakeLabel(label, text, 36, kInk, TextAnchor::MiddleLeft, true);
+    GameObject* label = Box(key, row->transform(), {0, 0.5f}, {0, 0}, {kNameWidth, 70}, {0, 0.5f});
+    Label(label, text, 36, kInk, TextAnchor::MiddleLeft, true);
 }
 
 void TitleRow(engine::Transform* column) {
     GameObject* row = Row(column, "Title", 80);
-    MakeLabel(MakeBox("@Setting_Title", row->transform(), {0.5f, 0.5f}, {0, 0}, {600, 70}), "Settings", 48,
-              kInk, TextAnchor::MiddleCenter, true);
+    Label(Box("@Setting_Title", row->transform(), {0.5f, 0.5f}, {0, 0}, {600, 70}), "Settings", 48, kInk,
+          TextAnchor::MiddleCenter, true);
 }
 
 // One switch: its icon over its state's name.
 template <class Switch>
 void SwitchButton(engine::Transform* row, float x, const char* sprite, const char* openKey,
                   const char* closedKey, bool openIsOn) {
-    GameObject* go = MakeBox(std::string(sprite) + "_switch", row, {0.5f, 0.5f}, {x, 0}, {200, 150});
-    GameObject* icon = MakeBox("img_Image", go->transform(), {0.5f, 1}, {0, 0}, {100, 100}, {0.5f, 1});
+    GameObject* go = Box(std::string(sprite) + "_switch", row, {0.5f, 0.5f}, {x, 0}, {200, 150});
+    GameObject* icon = Box("img_Image", go->transform(), {0.5f, 1}, {0, 0}, {100, 100}, {0.5f, 1});
     engine::Image* image = MakeImage(icon, Color::White());
-    AddButton(go, image);
+    MakeButton(go, image);
     auto* sw = go->AddComponent<Switch>();
     sw->img_Image = image;
-    sw->tx_Text = MakeLabel(MakeBox("tx_Text", go->transform(), {0.5f, 0}, {0, 20}, {200, 40}), "", 28, kInk,
-                            TextAnchor::MiddleCenter);
+    sw->tx_Text = Label(Box("tx_Text", go->transform(), {0.5f, 0}, {0, 20}, {200, 40}), "", 28, kInk,
+                        TextAnchor::MiddleCenter);
     std::string on = std::string(sprite) + "_on", off = std::string(sprite) + "_off";
     sw->sp_Open = GameSprite(openIsOn ? on : off);
     sw->sp_Close = GameSprite(openIsOn ? off : on);
@@ -104,7 +104,7 @@ void VolumeRow(engine::Transform* column, bool music) {
     GameObject* row = Row(column, music ? "MusicVolume" : "SoundVolume", 90);
     RowName(row, music ? "@Setting_MusicVolume" : "@Setting_SoundVolume", music ? "Music" : "Sound");
     float width = kWindowWidth - 60 - kNameWidth - 30;
-    GameObject* bar = MakeBox("Slider", row->transform(), {1, 0.5f}, {-10, 0}, {width, 36}, {1, 0.5f});
+    GameObject* bar = Box("Slider", row->transform(), {1, 0.5f}, {-10, 0}, {width, 36}, {1, 0.5f});
     engine::Image* back = MakeImage(bar, Color::FromBytes(120, 96, 70), true);
     back->SetSprite(GameSprite("btn_grey"));
     back->type = engine::Image::Type::Sliced;
@@ -134,14 +134,14 @@ void Options(ChoiceRow* choice, GameObject* row,
     float width = (area - gap * static_cast<float>(names.size() - 1)) / static_cast<float>(names.size());
     for (size_t i = 0; i < names.size(); ++i) {
         float x = kNameWidth + 10 + static_cast<float>(i) * (width + gap);
-        GameObject* option = MakeBox("Option" + std::to_string(i), row->transform(), {0, 0.5f}, {x, 0},
-                                     {width, 70}, {0, 0.5f});
+        GameObject* option =
+            Box("Option" + std::to_string(i), row->transform(), {0, 0.5f}, {x, 0}, {width, 70}, {0, 0.5f});
         engine::Image* image = MakeImage(option, kOption);
         image->SetSprite(GameSprite("btn_grey"));
         image->type = engine::Image::Type::Sliced;
-        engine::Button* button = AddButton(option, image);
-        MakeLabel(MakeBox(names[i].first, option->transform(), {0.5f, 0.5f}, {0, 0}, {width, 60}),
-                  names[i].second, 30, kInk, TextAnchor::MiddleCenter, true);
+        engine::Button* button = MakeButton(option, image);
+        Label(Box(names[i].first, option->transform(), {0.5f, 0.5f}, {0, 0}, {width, 60}), names[i].second,
+              30, kInk, TextAnchor::MiddleCenter, true);
         choice->options.push_back({button, image});
     }
     choice->selectedColor = kOptionOn;
@@ -167,10 +167,10 @@ void QualityRow(engine::Transform* column) {
 
 template <class Page>
 void ServicePage(engine::Transform* row, const char* sprite) {
-    GameObject* go = MakeBox(sprite, row, {0.5f, 0.5f}, {0, 0}, {96, 96});
+    GameObject* go = Box(sprite, row, {0.5f, 0.5f}, {0, 0}, {96, 96});
     engine::Image* image = MakeImage(go, Color::White());
     image->SetSprite(GameSprite(sprite));
-    AddButton(go, image);
+    MakeButton(go, image);
     go->AddComponent<Page>();
 }
 
@@ -204,10 +204,10 @@ void BuildSettingSlot(GameObject& layer) {
     Stretch(&layer);
     layer.AddComponent<RenderQuality>();
 
-    GameObject* button = MakeBox("btn_setting", layer.transform(), {1, 0.5f}, {-95, -150}, {150, 150});
+    GameObject* button = Box("btn_setting", layer.transform(), {1, 0.5f}, {-95, -150}, {150, 150});
     engine::Image* face = MakeImage(button, Color::White());
     face->SetSprite(GameSprite("btn_setting"));
-    AddButton(button, face);
+    MakeButton(button, face);
 
     // The window: a viewport down the right side, left of the buttons, below the top bar.
     GameObject* window = MakeRect("Window", layer.transform());
@@ -249,8 +249,7 @@ void BuildSettingSlot(GameObject& layer) {
 }
 
 void RegisterSettingsPrefabs() {
-    engine::Resources::RegisterPrefab(kSettingPrefab, BuildSettingSlot,
-                                      [] { return std::make_unique<engine::RectTransform>(); });
+    engine::Resources::RegisterPrefab(kSettingPrefab, BuildSettingSlot, Rect);
 }
 
 }  // namespace grove::content

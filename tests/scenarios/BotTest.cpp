@@ -2,13 +2,17 @@
 
 #include "WorldFixture.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/loop/FrameLoop.h"
 #include "game/bot/Bot.h"
 #include "game/bot/RunStats.h"
+#include "game/config/CurrencyTypes.h"
 #include "game/goals/LevelUpPanel.h"
 #include "game/rules/PlayerLevelManager.h"
 #include "game/rules/TaskProgress.h"
 #include "game/save/LargeNumberController.h"
+#include "game/save/MoneyManager.h"
+#include "game/world/Buff.h"
 
 namespace {
 
@@ -42,6 +46,24 @@ TEST_F(BotTest, TwoMinutesOfPlayHarvestHandInAndLevelUp) {
               "0");
     // The level-up window was closed again, and the board is full.
     EXPECT_EQ(engine::SceneManager::FindObjectOfType<grove::LevelUpPanel>(), nullptr);
+}
+
+TEST_F(BotTest, ItSwitchesOnFreeBuffsAndPaysDiamondsForACoolingOne) {
+    StartGame();
+    SetLevel(4);
+    Play(12);
+    for (auto type : {grove::BuffType::DoubleSeeds, grove::BuffType::RapidBushes, grove::BuffType::Giant})
+        EXPECT_TRUE(grove::Buff::IsActive(type)) << grove::EnumName(type);
+
+    // Past the active times the buffs cool down; with diamonds for one, it buys one.
+    engine::Clock::Advance(std::chrono::duration<double>(200));
+    grove::MoneyManager::Instance()->Add(grove::MoneyType::Diamond, 10, "test");
+    Play(6);
+    int active = 0;
+    for (auto type : {grove::BuffType::DoubleSeeds, grove::BuffType::RapidBushes, grove::BuffType::Giant})
+        active += grove::Buff::IsActive(type) ? 1 : 0;
+    EXPECT_EQ(active, 1);
+    EXPECT_LT(grove::MoneyManager::Instance()->GetMoney(grove::MoneyType::Diamond).i_Count, 10);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "EngineFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/fx/ParticleSystem.h"
+#include "engine/loop/EngineState.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -196,12 +197,12 @@ TEST_F(SettingsTest, VolumesPersistAndBadValuesAreClamped) {
     SoundVolume::Effect().Set(2.0f);
     EXPECT_FLOAT_EQ(SoundVolume::Effect().Get(), 1.0f);
     engine::PlayerPrefs::Close();
-    testing::ResetEngineState();
+    engine::ResetEngineState();
     engine::PlayerPrefs::Open(dataDir);
     EXPECT_FLOAT_EQ(SoundVolume::Music().Get(), 0.25f) << "kept across a restart";
     engine::PlayerPrefs::SetFloat("SoundVolume", -3.0f);
     engine::PlayerPrefs::Close();
-    testing::ResetEngineState();
+    engine::ResetEngineState();
     engine::PlayerPrefs::Open(dataDir);
     EXPECT_FLOAT_EQ(SoundVolume::Effect().Get(), 0.0f);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "SoundVolume"));
