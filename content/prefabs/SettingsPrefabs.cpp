@@ -45,7 +45,7 @@ const Color kOptionOn = Color::FromBytes(120, 196, 96);
 
 constexpr float kWindowWidth = 700;
 // Width of a row's name on the left of a slider or a choice.
-constexpr float kNameWidth = 180;
+constexpr float kNameWidth = 220;
 
 std::shared_ptr<engine::Sprite> GameSprite(const std::string& name) {
     return UGUIAtlas::GetSprite(UGUIAtlas::AtlasType::Game, name);
@@ -62,7 +62,7 @@ GameObject* Row(engine::Transform* column, const std::string& name, float height
 // The row's name at its left edge (a string-table key as the object's name).
 void RowName(GameObject* row, const std::string& key, const std::string& text) {
     GameObject* label = Box(key, row->transform(), {0, 0.5f}, {0, 0}, {kNameWidth, 70}, {0, 0.5f});
-    Label(label, text, 36, kInk, TextAnchor::MiddleLeft, true);
+    Label(label, text, 32, kInk, TextAnchor::MiddleLeft, true);
 }
 
 void TitleRow(engine::Transform* column) {
