@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/CanvasRenderer.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "game/boosts/BtnBuffPanel.h"
 #include "game/boosts/BuffItem.h"
@@ -34,26 +35,37 @@ std::optional<glm::vec2> BotBooster::NextTap(double now) {
     if (now < nextLook_) return std::nullopt;
     if (!panel_) panel_ = engine::SceneManager::FindObjectOfType<BtnBuffPanel>();
     BtnBuffPanel* panel = panel_.get();
-    if (!panel) {
+    engine::GameObject* list = panel ? panel->go_Panel.get() : nullptr;
+    BuffItem* buff = panel ? Usable(*panel) : nullptr;
+    if (list && list->activeSelf()) {
+        // Opened for a buff: tap it; otherwise (tapped, or open for no reason) fold the list.
+        if (step_ == Step::Open && buff) {
+            next_ = Step::Buff;
+            return engine::CanvasRenderer::ToScreen(buff->transform()->position());
+        }
+        next_ = Step::Fold;
+        return BesideList(*list);
+    }
+    if (!buff || !list || !panel->btn_self) {
         nextLook_ = now + kLookEvery;
         return std::nullopt;
     }
-    BuffItem* buff = Usable(*panel);
-    engine::GameObject* list = panel->go_Panel.get();
-    if (!buff || !list) {
-        nextLook_ = now + kLookEvery;
-        return std::nullopt;
-    }
-    // The list first, the buff once it is open.
-    listTapped_ = !list->activeSelf();
-    engine::Transform* at =
-        listTapped_ ? (panel->btn_self ? panel->btn_self->transform() : nullptr) : buff->transform();
-    if (!at) return std::nullopt;
-    return engine::CanvasRenderer::ToScreen(at->position());
+    next_ = Step::Open;
+    return engine::CanvasRenderer::ToScreen(panel->btn_self->transform()->position());
 }
 
 void BotBooster::Tapped(double now) {
-    nextLook_ = now + (listTapped_ ? 0.2 : kLookEvery);
+    step_ = next_;
+    // Open, buff and fold follow each other quickly; then a pause before the next look.
+    nextLook_ = now + (step_ == Step::Fold ? kLookEvery : 0.2);
+}
+
+glm::vec2 BotBooster::BesideList(const engine::GameObject& list) {
+    auto corners = list.transformAs<engine::RectTransform>()->GetWorldCorners();
+    glm::vec3 top = (corners[1] + corners[2]) * 0.5f, bottom = (corners[0] + corners[3]) * 0.5f;
+    glm::vec2 above = engine::CanvasRenderer::ToScreen(top + glm::vec3(0, 40, 0));
+    if (above.y > 0) return above;
+    return engine::CanvasRenderer::ToScreen(bottom - glm::vec3(0, 40, 0));
 }
 
 }  // namespace grove

@@ -4,13 +4,18 @@
 
 #include "engine/core/Object.h"
 
+namespace engine {
+class GameObject;
+}  // namespace engine
+
 namespace grove {
 
 class BtnBuffPanel;
 class BuffItem;
 
 // The bot's use of buffs: whenever a buff is unlocked and free, or cooling and the diamonds pay
-// for it, it opens the buff list and taps that buff, like a player would.
+// for it, it opens the buff list, taps that buff and taps beside the list to fold it, like a
+// player would (a list left open would take the presses meant for walking).
 class BotBooster {
   public:
     // Seconds between looks at the buffs.
@@ -27,8 +32,11 @@ class BotBooster {
 
   private:
     engine::Ref<BtnBuffPanel> panel_;
+    // Just above the list, or below it when the list is at the top of the screen.
+    static glm::vec2 BesideList(const engine::GameObject& list);
+    enum class Step { Open, Buff, Fold };
     double nextLook_ = 0;
-    bool listTapped_ = false;
+    Step step_ = Step::Fold, next_ = Step::Fold;
 };
 
 }  // namespace grove

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/loop/FrameLoop.h"
+#include "game/boosts/BtnBuffPanel.h"
 #include "game/bot/Bot.h"
 #include "game/bot/RunStats.h"
 #include "game/config/CurrencyTypes.h"
@@ -54,6 +55,11 @@ TEST_F(BotTest, ItSwitchesOnFreeBuffsAndPaysDiamondsForACoolingOne) {
     Play(12);
     for (auto type : {grove::BuffType::DoubleSeeds, grove::BuffType::RapidBushes, grove::BuffType::Giant})
         EXPECT_TRUE(grove::Buff::IsActive(type)) << grove::EnumName(type);
+    auto* buffs = engine::SceneManager::FindObjectOfType<grove::BtnBuffPanel>();
+    ASSERT_NE(buffs, nullptr);
+    EXPECT_FALSE(buffs->go_Panel->activeSelf())
+        << "the list is folded again, so walking presses reach the map";
+    EXPECT_GE(grove::RunStats::Harvested(), 1) << "and it goes on playing";
 
     // Past the active times the buffs cool down; with diamonds for one, it buys one.
     engine::Clock::Advance(std::chrono::duration<double>(200));
