@@ -27,6 +27,10 @@ void BuildBoostAndSettingSlots(engine::GameObject& mainPanel);
 void BuildSettingSlot(engine::GameObject& layer);
 inline constexpr const char* kBuffSlotPrefab = "UI/Prefabs/BtnBuffPanel";
 inline constexpr const char* kSettingPrefab = "UI/Prefabs/SettingPanel";
+// The task window and the sign-in calendar.
+void RegisterTaskPrefabs();
+// The task and sign-in buttons of the main screen.
+void BuildGoalButtons(engine::GameObject& root);
 void RegisterComebackPrefabs();
 // The sprites of the windows and cards ("panel", "button", "pill", "card_common", "coin",
 // "diamond", "check", "box", ...), painted once.

@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/Selectable.h"
 #include "game/app/GameController.h"
+#include "game/bot/BotCollector.h"
 #include "game/goals/LevelUpPanel.h"
 #include "game/goals/TaskController.h"
 #include "game/goals/TaskItem.h"
@@ -77,6 +78,14 @@ bool Bot::TapSomething() {
             Tap(ScreenOf(*copy->transform()));
             return true;
         }
+    }
+    // Tasks, chests and sign-in rewards that wait to be claimed.
+    BotCollector::Step goal = collector_.Next(frame_);
+    if (goal.kind != BotCollector::Step::Nothing) {
+        Release();
+        if (rest_ > 0 || goal.kind == BotCollector::Step::Wait) return true;
+        Tap(goal.at);
+        return true;
     }
     if (!board_) board_ = engine::SceneManager::FindObjectOfType<TaskController>();
     TaskController* board = board_.get();

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "game/bot/BotBooster.h"
+#include "game/bot/BotCollector.h"
 
 namespace grove {
 
@@ -55,6 +56,7 @@ class Bot {
     engine::Ref<engine::GameObject> windows_;
     engine::Ref<TaskController> board_;  // window instance id -> first frame seen
     BotBooster booster_;
+    BotCollector collector_;
 };
 
 }  // namespace grove

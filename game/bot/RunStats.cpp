@@ -1,6 +1,8 @@
 #include "game/bot/RunStats.h"
 
 #include "engine/core/Statics.h"
+#include "game/rules/SignInRules.h"
+#include "game/rules/TaskRules.h"
 #include "game/world/MapManager.h"
 
 namespace grove {
@@ -41,6 +43,14 @@ int RunStats::Harvested() {
 int RunStats::Trees() {
     MapManager* map = MapManager::Current();
     return map ? static_cast<int>(map->Trees().size()) : 0;
+}
+
+int RunStats::TasksClaimed() {
+    return TaskRules::ClaimedThisRun();
+}
+
+int RunStats::SignInDays() {
+    return SignInRules::ClaimedDays();
 }
 
 }  // namespace grove

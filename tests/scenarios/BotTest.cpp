@@ -8,9 +8,13 @@
 #include "game/bot/Bot.h"
 #include "game/bot/RunStats.h"
 #include "game/config/CurrencyTypes.h"
+#include "game/goals/BtnSignInPanel.h"
 #include "game/goals/LevelUpPanel.h"
+#include "game/goals/SignInPanel.h"
+#include "game/goals/TaskPanel.h"
 #include "game/rules/PlayerLevelManager.h"
 #include "game/rules/TaskProgress.h"
+#include "game/rules/TaskRules.h"
 #include "game/save/LargeNumberController.h"
 #include "game/save/MoneyManager.h"
 #include "game/world/Buff.h"
@@ -70,6 +74,19 @@ TEST_F(BotTest, ItSwitchesOnFreeBuffsAndPaysDiamondsForACoolingOne) {
         active += grove::Buff::IsActive(type) ? 1 : 0;
     EXPECT_EQ(active, 1);
     EXPECT_LT(grove::MoneyManager::Instance()->GetMoney(grove::MoneyType::Diamond).i_Count, 10);
+}
+
+TEST_F(BotTest, ItClaimsTheSignInDayTheTasksAndTheirChestsAndClosesTheWindows) {
+    SetLevel(17);
+    StartGame();
+    Play(40);
+    EXPECT_EQ(grove::RunStats::SignInDays(), 1) << "day 1 of the calendar";
+    EXPECT_GE(grove::RunStats::TasksClaimed(), 3) << "the day's first start, its chest and a reached series";
+    EXPECT_EQ(grove::TaskRules::BoxesClaimed(grove::TaskPageType::TaskDailies), 1);
+    EXPECT_FALSE(grove::TaskRules::TipsTaskDailies(grove::TaskPageType::TaskDailies))
+        << "nothing left behind";
+    EXPECT_EQ(grove::TaskPanel::Instance.get(), nullptr);
+    EXPECT_EQ(grove::BtnSignInPanel::Instance->equipPanel.get(), nullptr);
 }
 
 }  // namespace

@@ -90,11 +90,9 @@ class WorldFixture : public GameBoot {
 
     // ---- pictures: with GROVE_SCREENSHOT_DIR set, the software renderer draws the frames and
     // Shot saves them there.
-    // A window of another size (landscape 1280 x 720, say) draws through the same path.
     void StartDrawing(int width = 540, int height = 960) {
         const char* dir = std::getenv("GROVE_SCREENSHOT_DIR");
         if (!dir) return;
-        StopDrawing();
         shotDir = dir;
         surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
         sdl = SDL_CreateSoftwareRenderer(surface);
