@@ -21,6 +21,7 @@ void RegisterAll() {
     RegisterGoalPrefabs();
     RegisterBoostPrefabs();
     RegisterSettingsPrefabs();
+    RegisterEquipPrefabs();
     RegisterTaskPrefabs();
     RegisterComebackPrefabs();
 }

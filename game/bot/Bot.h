@@ -6,6 +6,7 @@
 #include "engine/core/Object.h"
 #include "game/bot/BotBooster.h"
 #include "game/bot/BotCollector.h"
+#include "game/bot/BotOutfitter.h"
 
 namespace grove {
 
@@ -34,7 +35,7 @@ class Bot {
     static constexpr int kStillFrames = 30;
 
   private:
-    bool TapSomething();
+    bool TapSomething(double now);
     void Tap(glm::vec2 at);
     void Walk(double now);
     void Release();
@@ -56,6 +57,7 @@ class Bot {
     engine::Ref<engine::GameObject> windows_;
     engine::Ref<TaskController> board_;  // window instance id -> first frame seen
     BotBooster booster_;
+    BotOutfitter outfitter_;
     BotCollector collector_;
 };
 

@@ -1,6 +1,7 @@
 #include "game/bot/RunStats.h"
 
 #include "engine/core/Statics.h"
+#include "game/rules/EquipManager.h"
 #include "game/rules/SignInRules.h"
 #include "game/rules/TaskRules.h"
 #include "game/world/MapManager.h"
@@ -38,6 +39,16 @@ void RunStats::Follow() {
 
 int RunStats::Harvested() {
     return Stats().harvested;
+}
+
+int RunStats::Equipment() {
+    EquipManager* equip = EquipManager::Instance();
+    return equip ? static_cast<int>(equip->GetEquipAll().size()) : 0;
+}
+
+int RunStats::Worn() {
+    EquipManager* equip = EquipManager::Instance();
+    return equip ? equip->UseingCount() : 0;
 }
 
 int RunStats::Trees() {
