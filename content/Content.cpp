@@ -19,6 +19,8 @@ void RegisterAll() {
     RegisterWorldPrefabs();
     RegisterWorldPanels();
     RegisterGoalPrefabs();
+    RegisterBoostPrefabs();
+    RegisterSettingsPrefabs();
     RegisterEquipPrefabs();
     RegisterTaskPrefabs();
     RegisterComebackPrefabs();

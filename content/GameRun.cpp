@@ -31,6 +31,7 @@
 #include "game/save/Archives.h"
 #include "game/save/LargeNumberController.h"
 #include "game/save/MoneyManager.h"
+#include "game/services/OrbApplicationKestrelAndroidImp.h"
 #include "game/services/OrbUtils.h"
 
 namespace grove::content {
@@ -88,6 +89,7 @@ bool StartGame(const GameSetup& setup, std::string& error) {
     engine::Input::SetDebugKeys(setup.debugKeys);
     if (setup.autoplay) TheBot() = std::make_unique<Bot>();
     OrbUtils::SetLanguage(setup.language);
+    OrbApplicationKestrelAndroidImp::SetFakeAds(setup.fakeAds);
     if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         error = std::string("SDL: ") + SDL_GetError();
         return false;

@@ -22,6 +22,15 @@ void RegisterCharacterPrefabs();
 void RegisterWorldPrefabs();
 void RegisterWorldPanels();
 void RegisterGoalPrefabs();
+// The buff button and the settings button of the main screen, with the list and the window they
+// open; the same parts as prefabs, for a look on their own.
+void RegisterBoostPrefabs();
+void RegisterSettingsPrefabs();
+void BuildBoostAndSettingSlots(engine::GameObject& mainPanel);
+// A full-screen layer with the settings button on the right edge and the window it unfolds.
+void BuildSettingSlot(engine::GameObject& layer);
+inline constexpr const char* kBuffSlotPrefab = "UI/Prefabs/BtnBuffPanel";
+inline constexpr const char* kSettingPrefab = "UI/Prefabs/SettingPanel";
 // The task window and the sign-in calendar.
 void RegisterTaskPrefabs();
 // The task and sign-in buttons of the main screen.

@@ -189,6 +189,13 @@ void Bot::Step(double now) {
         return;
     }
     if (TapSomething(now)) return;
+    if (auto buff = booster_.NextTap(now)) {
+        Release();
+        if (rest_ > 0) return;
+        Tap(*buff);
+        booster_.Tapped(now);
+        return;
+    }
     Walk(now);
 }
 
