@@ -242,6 +242,7 @@ void RegisterInterfacePrefabs() {
             MakeText(title, "Grove", 72, Color::FromBytes(244, 234, 200))->alignment =
                 engine::TextAnchor::MiddleCenter;
             BuildMainPanelHud(root);
+            BuildUpgradeButtons(root);
             root.AddComponent<MainPanel>();
         },
         Rect);

@@ -14,5 +14,8 @@ void RegisterWorldPanels();
 void RegisterGoalPrefabs();
 // The gold and diamond counters, the level badge and the pending-award box of the main screen.
 void BuildMainPanelHud(engine::GameObject& root);
+// The upgrade, character and backpack windows; their main-screen buttons.
+void RegisterUpgradePrefabs();
+void BuildUpgradeButtons(engine::GameObject& root);
 
 }  // namespace grove::content

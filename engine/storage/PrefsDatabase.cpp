@@ -370,7 +370,31 @@ std::string PrefsDatabase::QuickCheck() {
     return answer;
 }
 
+bool PrefsDatabase::Begin() {
+    if (transactionDepth_++ > 0) return true;
+    if (Exec("BEGIN IMMEDIATE")) return true;
+    LogFailure("begin", "");
+    transactionDepth_ = 0;
+    return false;
+}
+
+bool PrefsDatabase::Commit() {
+    if (transactionDepth_ == 0 || --transactionDepth_ > 0) return true;
+    bool committed = Exec("COMMIT");
+    if (!committed) LogFailure("commit", "");
+    if (syncAfterCommit_) {
+        syncAfterCommit_ = false;
+        Sync();
+    }
+    return committed;
+}
+
 bool PrefsDatabase::Sync() {
+    // A checkpoint cannot run inside the connection's own transaction.
+    if (transactionDepth_ > 0) {
+        syncAfterCommit_ = true;
+        return true;
+    }
     // In memory there is nothing to sync; the pragma answers a busy flag of -1 then.
     if (sqlite3_db_filename(db_, "main") == nullptr || *sqlite3_db_filename(db_, "main") == '\0') return true;
     if (sqlite3_wal_checkpoint_v2(db_, "main", SQLITE_CHECKPOINT_FULL, nullptr, nullptr) != SQLITE_OK) {

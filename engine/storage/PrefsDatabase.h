@@ -56,6 +56,12 @@ class PrefsDatabase {
     bool DeleteAll();
     int64_t Count();
 
+    // The writes between Begin and the matching Commit are one transaction: after a crash the
+    // store holds all of them or none. Nested pairs join the outermost one; a sync asked for
+    // meanwhile runs after the commit.
+    bool Begin();
+    bool Commit();
+
     // Moves the log into the file and syncs it: durable against power loss as well. Blocks.
     bool Sync();
     // The same, done by a worker thread so the caller never waits for the disk (falls back to
@@ -87,6 +93,8 @@ class PrefsDatabase {
     void StartBackgroundSync(const std::filesystem::path& file);
 
     sqlite3* db_ = nullptr;
+    int transactionDepth_ = 0;
+    bool syncAfterCommit_ = false;
     sqlite3_stmt* get_ = nullptr;
     sqlite3_stmt* put_ = nullptr;
     sqlite3_stmt* delete_ = nullptr;

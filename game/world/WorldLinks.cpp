@@ -1,5 +1,6 @@
 #include "game/world/WorldLinks.h"
 
+#include "engine/core/Statics.h"
 #include "game/save/Archives.h"
 
 namespace grove {
@@ -21,6 +22,24 @@ void WorldLinks::AddDrawing(EquipType type, int count, glm::vec3) {
     Archives::AddArchiveCount(ArchivesType::Draw, EnumName(type), count, "null");
 }
 
-void WorldLinks::StartUpgradeGuide() {}
+namespace {
+std::function<void()>& UpgradeGuide() {
+    static std::function<void()> start;
+    static const bool registered = [] {
+        engine::Statics::OnReset([] { start = nullptr; });
+        return true;
+    }();
+    (void)registered;
+    return start;
+}
+}  // namespace
+
+void WorldLinks::StartUpgradeGuide() {
+    if (UpgradeGuide()) UpgradeGuide()();
+}
+
+void WorldLinks::SetUpgradeGuide(std::function<void()> start) {
+    UpgradeGuide() = std::move(start);
+}
 
 }  // namespace grove

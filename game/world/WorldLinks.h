@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <glm/glm.hpp>
 
 #include "game/config/TableEnums.h"
@@ -21,8 +22,10 @@ class WorldLinks {
     // A collected blueprint: the blueprint records, then the flight to the equipment button from
     // `uiPosition`.
     static void AddDrawing(EquipType type, int count, glm::vec3 uiPosition);
-    // The main screen's upgrade button points the tutorial hand at itself.
+    // The main screen's upgrade button points the tutorial hand at itself; the button registers
+    // how (an empty function when it goes).
     static void StartUpgradeGuide();
+    static void SetUpgradeGuide(std::function<void()> start);
 
     // The equipment button's unlock level until the button exists.
     static constexpr int kEquipUnlockLevel = 8;
