@@ -78,6 +78,14 @@ bool Bot::TapSomething() {
             return true;
         }
     }
+    // A shop window covers the order strip: it is worked until it closes.
+    auto shop = [this] {
+        Release();
+        if (rest_ > 0) return true;
+        shopper_.Act(frame_, [this](glm::vec2 at) { Tap(at); });
+        return true;
+    };
+    if (shopper_.Busy()) return shop();
     if (!board_) board_ = engine::SceneManager::FindObjectOfType<TaskController>();
     TaskController* board = board_.get();
     if (!board) return false;
@@ -91,6 +99,7 @@ bool Bot::TapSomething() {
         Tap(ScreenOf(*card->transform()));
         return true;
     }
+    if (shopper_.WantsToShop(frame_)) return shop();
     return false;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "game/bot/BotShopper.h"
 
 namespace grove {
 
@@ -11,8 +12,8 @@ class TaskController;
 
 // Plays the game through the pointer, like a player with one finger: it walks to the nearest
 // ripe tree or drop by dragging the joystick, hands in complete orders by tapping their cards and
-// closes the level-up window. It reads the world only through public accessors and feeds
-// engine::Input once per frame (before the frame's step).
+// closes the level-up window; with nothing to hand in it buys what is cheapest (BotShopper). It reads the
+// world only through public accessors and feeds engine::Input once per frame (before the frame's step).
 class Bot {
   public:
     // Where the finger presses to walk: the middle of the map view, clear of the panels.
@@ -53,6 +54,7 @@ class Bot {
     std::map<int, int> panelSeen_;
     engine::Ref<engine::GameObject> windows_;
     engine::Ref<TaskController> board_;  // window instance id -> first frame seen
+    BotShopper shopper_;
 };
 
 }  // namespace grove

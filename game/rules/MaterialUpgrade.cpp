@@ -48,11 +48,19 @@ bool MaterialUpgrade::Buy(const TreeTemplate& tree) {
     return GoldPurchase::Buy(*price, [type] { DataManager::Instance().AddBranchLevel(type); });
 }
 
+std::vector<std::shared_ptr<TreeTemplate>> MaterialUpgrade::Buyable() {
+    // The player level is read once: most trees are still locked.
+    int playerLevel = PlayerLevelManager::GetPlayerLevel();
+    std::vector<std::shared_ptr<TreeTemplate>> trees;
+    for (const auto& tree : GameManager::TreeTemps())
+        if (tree && tree->unlockPlayerLevel <= playerLevel && CanBuy(*tree)) trees.push_back(tree);
+    return trees;
+}
+
 std::shared_ptr<TreeTemplate> MaterialUpgrade::BestBuy() {
     std::shared_ptr<TreeTemplate> best;
     int bestLevel = kNoLevel;
-    for (const auto& tree : GameManager::TreeTemps()) {
-        if (!tree || !CanBuy(*tree)) continue;
+    for (const auto& tree : Buyable()) {
         int level = Level(*tree);
         if (level < bestLevel) {
             bestLevel = level;
@@ -63,8 +71,9 @@ std::shared_ptr<TreeTemplate> MaterialUpgrade::BestBuy() {
 }
 
 bool MaterialUpgrade::AnyCanBuy() {
+    int playerLevel = PlayerLevelManager::GetPlayerLevel();
     for (const auto& tree : GameManager::TreeTemps())
-        if (tree && CanBuy(*tree)) return true;
+        if (tree && tree->unlockPlayerLevel <= playerLevel && CanBuy(*tree)) return true;
     return false;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "game/save/Scientific.h"
 
@@ -32,6 +33,8 @@ class MaterialUpgrade {
     // and nothing changes when CanBuy does not hold.
     static bool Buy(const TreeTemplate& tree);
 
+    // The trees that CanBuy, in table order.
+    static std::vector<std::shared_ptr<TreeTemplate>> Buyable();
     // Among the trees that CanBuy, the one with the lowest level, the first in table order on
     // equal levels; null when there is none.
     static std::shared_ptr<TreeTemplate> BestBuy();

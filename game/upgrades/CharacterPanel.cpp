@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/scene/Resources.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -72,8 +73,8 @@ engine::RectTransform* CharacterPanel::InstantiateGroup(int groupIndex) {
     if (!source || !list) return nullptr;
     engine::GameObject* header = engine::Instantiate(source, list->transform());
     header->SetActive(true);
-    if (engine::Transform* label = header->transform()->Find("tx_level"))
-        if (auto* text = label->gameObject()->GetComponent<engine::Text>())
+    if (engine::GameObject* label = engine::SceneManager::FindInChildren(header, "tx_level"))
+        if (auto* text = label->GetComponent<engine::Text>())
             text->text = std::to_string(100 - 5 * groupIndex);
     header->transform()->SetSiblingIndex(2);
     return header->transformAs<engine::RectTransform>();
