@@ -441,15 +441,18 @@ void BuildBackpackPanel(GameObject& root) {
 
 // ---- the main screen's buttons, on the left edge
 
+// A main-screen button: the behaviour sits on the slot, the button on a child of it, so that the
+// tutorial's copy of the button carries no behaviour of its own.
 GameObject* MainButton(GameObject& root, const std::string& name, float y, const std::string& sprite,
                        const std::string& labelKey, const std::string& label, engine::Button** button) {
-    GameObject* go = Box(name, root.transform(), {0, 0.5f}, {24 + kMainButton.x / 2, y}, kMainButton);
+    GameObject* slot = Box(name, root.transform(), {0, 0.5f}, {24 + kMainButton.x / 2, y}, kMainButton);
+    GameObject* go = Span("btn_self", slot->transform(), {0, 0}, {1, 1}, {0, 0, 0, 0});
     *button = MakeButton(go, Picture(go, Sprite(sprite)));
     GameObject* plate = Box("Caption", go->transform(), {0.5f, 0}, {0, 6}, {170, 44});
     Picture(plate, GameSprite("tips_bg"), true);
     GameObject* caption = Span(labelKey, plate->transform(), {0, 0}, {1, 1}, {8, 2, 8, 2});
     Label(caption, label, 30, kCream, TextAnchor::MiddleCenter, true)->raycastTarget = false;
-    return go;
+    return slot;
 }
 
 }  // namespace

@@ -7,8 +7,7 @@
 namespace grove {
 
 void BtnBackpackPanel::Start() {
-    // The button is found on the object itself.
-    if (!btn_self) btn_self = gameObject()->GetComponent<engine::Button>();
+    if (!btn_self) btn_self = gameObject()->GetComponentInChildren<engine::Button>();
     BindClick();
 }
 

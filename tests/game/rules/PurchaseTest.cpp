@@ -109,8 +109,10 @@ TEST_F(PurchaseTest, ALockedTreeIsNotSoldAndTheBestBuyIsTheLowestLevelThenTheFir
 }
 
 TEST_F(PurchaseTest, APriceCellThatIsNoNumberSellsNothingAndIsLoggedOnce) {
-    SetTable("BranchTemplate", {{"b0", "branch0", "i0", "", "12a", "2"}, {"b1", "branch1", "i1", "", "", "3"}});
-    SetTable("TreeTemplate", {{"oak", "m", "mat", "b0", "", "1", "0"}, {"elm", "m", "mat", "b1", "", "1", "0"}});
+    SetTable("BranchTemplate",
+             {{"b0", "branch0", "i0", "", "12a", "2"}, {"b1", "branch1", "i1", "", "", "3"}});
+    SetTable("TreeTemplate",
+             {{"oak", "m", "mat", "b0", "", "1", "0"}, {"elm", "m", "mat", "b1", "", "1", "0"}});
     SetGold(1000);
     for (const char* tree : {"oak", "elm"}) {
         EXPECT_FALSE(MaterialUpgrade::Price(Tree(tree)));

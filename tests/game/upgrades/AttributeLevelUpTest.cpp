@@ -24,8 +24,10 @@ class AttributeLevelUpTest : public PanelFixture {
         button->btn_Gold = MakeButton("btn_Gold", root, {0, -100}, {200, 80}, nullptr);
         button->btn_Ads = MakeButton("btn_Ads", root, {0, -100}, {200, 80}, nullptr);
         button->btn_Max = MakeButton("btn_Max", root, {0, -100}, {200, 80}, nullptr);
-        button->tx_price = MakeRect("tx_price", root, {0, 0}, {200, 60})->gameObject()->AddComponent<engine::Text>();
-        button->tx_level = MakeRect("tx_level", root, {0, 80}, {200, 60})->gameObject()->AddComponent<engine::Text>();
+        button->tx_price =
+            MakeRect("tx_price", root, {0, 0}, {200, 60})->gameObject()->AddComponent<engine::Text>();
+        button->tx_level =
+            MakeRect("tx_level", root, {0, 80}, {200, 60})->gameObject()->AddComponent<engine::Text>();
         StepFrames(1);
         return button;
     }
@@ -40,10 +42,12 @@ TEST_F(AttributeLevelUpTest, PricesFollowTheFamilyFormula) {
         int level;
         int price;
     };
-    for (const Case& c : {Case{ArchivesType::Attribute_C, 1, 1355}, Case{ArchivesType::Attribute_C, 10, 2750},
-                          Case{ArchivesType::Attribute_B, 1, 55}, Case{ArchivesType::Attribute_B, 10, 100},
-                          Case{ArchivesType::Attribute_A, 5, 150}, Case{ArchivesType::Attribute_A, 20, 300}}) {
-        EXPECT_EQ(AttributeLevelUp::PriceOf(c.family, c.level, 0), c.price) << EnumString(c.family) << " " << c.level;
+    for (const Case& c :
+         {Case{ArchivesType::Attribute_C, 1, 1355}, Case{ArchivesType::Attribute_C, 10, 2750},
+          Case{ArchivesType::Attribute_B, 1, 55}, Case{ArchivesType::Attribute_B, 10, 100},
+          Case{ArchivesType::Attribute_A, 5, 150}, Case{ArchivesType::Attribute_A, 20, 300}}) {
+        EXPECT_EQ(AttributeLevelUp::PriceOf(c.family, c.level, 0), c.price)
+            << EnumString(c.family) << " " << c.level;
     }
     EXPECT_EQ(AttributeLevelUp::PriceOf(ArchivesType::Gain, 3, 42), 42);
 }
