@@ -330,7 +330,7 @@ void BuildUpgradePanel(GameObject& root) {
 // ---- the character window
 
 GameObject* BuildStep(engine::Transform* parent) {
-    GameObject* go = Box("CharacterItem", parent, {0.5f, 0.5f}, {0, 0}, kStepCell - glm::vec2(120, 16));
+    GameObject* go = Box("CharacterItem", parent, {0.5f, 0.5f}, {0, 0}, kStepCell - glm::vec2(40, 16));
     auto* item = go->AddComponent<CharacterItem>();
     item->sp_Have = GameSprite("buff_bg");
     item->sp_UnHave = GameSprite("buff_bg_lock");
@@ -386,7 +386,7 @@ void BuildCharacterPanel(GameObject& root) {
     list->GroupSize = {kStepCell.x, kGroupHeader};
     panel->scrollRect = list;
     // The column rises from the content's bottom behind the steps, on the left where the icons are.
-    GameObject* column = Box("rect_Bg", list->transform(), {0, 0}, {140, 0}, {24, 0}, {0.5f, 0});
+    GameObject* column = Box("rect_Bg", list->transform(), {0, 0}, {100, 0}, {24, 0}, {0.5f, 0});
     Picture(column, Sprite("column"), true);
     panel->rect_Bg = column->transformAs<RectTransform>();
     GameObject* step = BuildStep(list->transform());

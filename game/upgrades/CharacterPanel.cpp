@@ -116,6 +116,8 @@ void CharacterPanel::UpdateQuality() {
                     : listHeight - list->GetAnchoredPositionByDataIndex(count - 1, true).y -
                           kEmptyColumnDrop - viewHeight / 2;
     h = std::max(h, 0.0f);
+    // An empty column would still show its rounded ends.
+    if (column) column->gameObject()->SetActive(h > 0);
     int next = std::max(count - n - 1, 0);
     if (n == qualityLevel) {
         if (column) column->SetSizeDelta({column->sizeDelta().x, h});
