@@ -37,8 +37,6 @@ using engine::GameObject;
 using engine::RectTransform;
 using engine::TextAnchor;
 
-const Color kInk = Color::FromBytes(74, 52, 36);
-const Color kCream = Color::FromBytes(255, 248, 230);
 const Color kMuted = Color::FromBytes(130, 112, 96);
 
 // Row and window sizes on the 1080-wide reference canvas.
@@ -46,10 +44,6 @@ constexpr glm::vec2 kUpgradeCell{920, 190};
 constexpr glm::vec2 kStepCell{900, 170};
 constexpr float kGroupHeader = 80;
 constexpr glm::vec2 kMainButton{150, 150};
-
-std::unique_ptr<engine::Transform> Rect() {
-    return std::make_unique<RectTransform>();
-}
 
 // ---- sprites of these screens, painted once
 
@@ -109,17 +103,6 @@ std::shared_ptr<engine::Sprite> GameSprite(const std::string& name) {
 
 // ---- layout helpers
 
-GameObject* Box(const std::string& name, engine::Transform* parent, glm::vec2 anchor, glm::vec2 position,
-                glm::vec2 size, glm::vec2 pivot = {0.5f, 0.5f}) {
-    GameObject* go = MakeRect(name, parent);
-    auto* rt = go->transformAs<RectTransform>();
-    rt->SetAnchors(anchor, anchor);
-    rt->SetPivot(pivot);
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(position);
-    return go;
-}
-
 // Stretched between two anchors with the given insets (left, bottom, right, top).
 GameObject* Span(const std::string& name, engine::Transform* parent, glm::vec2 anchorMin, glm::vec2 anchorMax,
                  glm::vec4 insets) {
@@ -131,16 +114,8 @@ GameObject* Span(const std::string& name, engine::Transform* parent, glm::vec2 a
     return go;
 }
 
-engine::Image* Picture(GameObject* go, std::shared_ptr<engine::Sprite> sprite, bool sliced = false,
-                       Color color = Color::White()) {
-    engine::Image* image = MakeImage(go, color);
-    image->SetSprite(std::move(sprite));
-    if (sliced) image->type = engine::Image::Type::Sliced;
-    return image;
-}
-
-engine::Text* Label(GameObject* go, const std::string& text, int size, Color color,
-                    TextAnchor align = TextAnchor::MiddleCenter, bool bold = false) {
+engine::Text* RowLabel(GameObject* go, const std::string& text, int size, Color color,
+                       TextAnchor align = TextAnchor::MiddleCenter, bool bold = false) {
     engine::Text* t = MakeText(go, text, size, color);
     t->alignment = align;
     t->bold = bold;
@@ -151,28 +126,21 @@ engine::Text* Label(GameObject* go, const std::string& text, int size, Color col
     return t;
 }
 
-engine::Button* MakeButton(GameObject* go, engine::Image* target) {
-    auto* button = go->AddComponent<engine::Button>();
-    button->targetGraphic = target;
-    target->raycastTarget = true;
-    return button;
-}
-
 // A pill button with a label; returns the button, the label through `label`.
 engine::Button* PillButton(const std::string& name, engine::Transform* parent, glm::vec2 anchor,
                            glm::vec2 position, glm::vec2 size, const std::string& sprite,
                            const std::string& text, int fontSize, engine::Text** label = nullptr) {
     GameObject* go = Box(name, parent, anchor, position, size);
-    engine::Button* button = MakeButton(go, Picture(go, GameSprite(sprite), true));
-    engine::Text* t = Label(Span("tx", go->transform(), {0, 0}, {1, 1}, {16, 8, 16, 8}), text, fontSize,
-                            Color::White(), TextAnchor::MiddleCenter, true);
+    engine::Button* button = MakeButton(go, MakeSpriteImage(go, GameSprite(sprite), Color::White(), true));
+    engine::Text* t = RowLabel(Span("tx", go->transform(), {0, 0}, {1, 1}, {16, 8, 16, 8}), text, fontSize,
+                               Color::White(), TextAnchor::MiddleCenter, true);
     if (label) *label = t;
     return button;
 }
 
 GameObject* RedDot(engine::Transform* parent, glm::vec2 position) {
     GameObject* dot = Box("go_Tips", parent, {1, 1}, position, {40, 40});
-    Picture(dot, GameSprite("dot_red"));
+    MakeSpriteImage(dot, GameSprite("dot_red"));
     return dot;
 }
 
@@ -200,12 +168,12 @@ GameObject* Window(GameObject& root, const std::string& titleKey, const std::str
     Stretch(&root);
     MakeImage(Stretch(MakeRect("Dim", root.transform()))->gameObject(), Color(0, 0, 0, 0.55f), true);
     GameObject* window = Span("Window", root.transform(), {0.04f, 0.04f}, {0.96f, 0.93f}, {0, 0, 0, 0});
-    Picture(window, GameSprite("panel_bg"), true)->raycastTarget = true;
+    MakeSpriteImage(window, GameSprite("panel_bg"), Color::White(), true)->raycastTarget = true;
     GameObject* titleGo = Span(titleKey, window->transform(), {0, 1}, {1, 1}, {120, 0, 120, 20});
     titleGo->transformAs<RectTransform>()->SetOffsetMin({120, -120});
-    Label(titleGo, title, 60, kInk, TextAnchor::MiddleCenter, true);
+    RowLabel(titleGo, title, 60, kInk, TextAnchor::MiddleCenter, true);
     GameObject* closeGo = Box("btn_close", window->transform(), {1, 1}, {-20, -20}, {100, 100}, {1, 1});
-    close = MakeButton(closeGo, Picture(closeGo, GameSprite("btn_close")));
+    close = MakeButton(closeGo, MakeSpriteImage(closeGo, GameSprite("btn_close")));
     return window;
 }
 
@@ -239,8 +207,8 @@ void UpgradeButtons(UpgradeItem* row, engine::Transform* face) {
     row->btn_upgrade = buy;
     row->go_btn_upgrade = buy->gameObject();
     row->tx_price = price;
-    Picture(Box("coin", buy->transform(), {0, 1}, {6, -6}, {44, 44}, {0, 1}),
-            UGUIAtlas::GetSprite(UGUIAtlas::AtlasType::Icon, "Gold"));
+    MakeSpriteImage(Box("coin", buy->transform(), {0, 1}, {6, -6}, {44, 44}, {0, 1}),
+                    UGUIAtlas::GetSprite(UGUIAtlas::AtlasType::Icon, "Gold"));
     row->go_CanUp = RedDot(buy->transform(), {-6, -6});
 
     engine::Text* capt = nullptr;
@@ -263,28 +231,28 @@ GameObject* BuildUpgradeRow(engine::Transform* parent) {
     auto* row = go->AddComponent<UpgradeItem>();
 
     GameObject* face = Span("go_unlocked", go->transform(), {0, 0}, {1, 1}, {0, 0, 0, 0});
-    Picture(face, GameSprite("buff_bg"), true);
+    MakeSpriteImage(face, GameSprite("buff_bg"), Color::White(), true);
     GameObject* icon = Box("img_icon", face->transform(), {0, 0.5f}, {90, 0}, {124, 124});
     row->img_icon = MakeImage(icon, Color::White());
     row->img_icon->preserveAspect = true;
-    row->tx_name = Label(Box("tx_name", face->transform(), {0, 0.5f}, {175, 34}, {380, 64}, {0, 0.5f}), "",
-                         42, kInk, TextAnchor::MiddleLeft, true);
-    row->tx_level = Label(Box("tx_level", face->transform(), {0, 0.5f}, {175, -34}, {150, 56}, {0, 0.5f}),
-                          "Lv.1", 38, Color::FromBytes(60, 140, 60), TextAnchor::MiddleLeft, true);
+    row->tx_name = RowLabel(Box("tx_name", face->transform(), {0, 0.5f}, {175, 34}, {380, 64}, {0, 0.5f}), "",
+                            42, kInk, TextAnchor::MiddleLeft, true);
+    row->tx_level = RowLabel(Box("tx_level", face->transform(), {0, 0.5f}, {175, -34}, {150, 56}, {0, 0.5f}),
+                             "Lv.1", 38, Color::FromBytes(60, 140, 60), TextAnchor::MiddleLeft, true);
     GameObject* carried = Box("Carried", face->transform(), {0, 0.5f}, {340, -34}, {200, 56}, {0, 0.5f});
     GameObject* icon2 = Box("img_icon_2", carried->transform(), {0, 0.5f}, {24, 0}, {44, 44});
     row->img_icon_2 = MakeImage(icon2, Color::White());
     row->img_icon_2->preserveAspect = true;
-    row->tx_count = Label(Box("tx_count", carried->transform(), {0, 0.5f}, {54, 0}, {140, 50}, {0, 0.5f}),
-                          "0", 34, kMuted, TextAnchor::MiddleLeft);
+    row->tx_count = RowLabel(Box("tx_count", carried->transform(), {0, 0.5f}, {54, 0}, {140, 50}, {0, 0.5f}),
+                             "0", 34, kMuted, TextAnchor::MiddleLeft);
     UpgradeButtons(row, face->transform());
     row->go_unlocked = face;
 
     GameObject* locked = Span("go_ununlocked", go->transform(), {0, 0}, {1, 1}, {0, 0, 0, 0});
-    Picture(locked, GameSprite("buff_bg_lock"), true);
-    Picture(Box("lock", locked->transform(), {0, 0.5f}, {90, 0}, {80, 80}), Sprite("lock"));
-    row->tx_unlock = Label(Span("tx_unlock", locked->transform(), {0, 0}, {1, 1}, {170, 10, 40, 10}), "", 44,
-                           Color::FromBytes(80, 74, 68), TextAnchor::MiddleLeft, true);
+    MakeSpriteImage(locked, GameSprite("buff_bg_lock"), Color::White(), true);
+    MakeSpriteImage(Box("lock", locked->transform(), {0, 0.5f}, {90, 0}, {80, 80}), Sprite("lock"));
+    row->tx_unlock = RowLabel(Span("tx_unlock", locked->transform(), {0, 0}, {1, 1}, {170, 10, 40, 10}), "",
+                              44, Color::FromBytes(80, 74, 68), TextAnchor::MiddleLeft, true);
     locked->SetActive(false);
     row->go_ununlocked = locked;
     row->ps_levelUp = LevelUpSparks(go->transform());
@@ -297,21 +265,21 @@ UpgradeCanUp* BuildBestBuy(engine::Transform* window) {
     rt->SetPivot({0.5f, 1});
     rt->SetOffsetMin({40, -330});
     rt->SetOffsetMax({-40, -140});
-    Picture(card, GameSprite("banner_bg"), true);
+    MakeSpriteImage(card, GameSprite("banner_bg"), Color::White(), true);
     auto* best = card->AddComponent<UpgradeCanUp>();
     GameObject* icon = Box("img_icon", card->transform(), {0, 0.5f}, {100, 0}, {130, 130});
     best->img_icon = MakeImage(icon, Color::White());
     best->img_icon->preserveAspect = true;
-    best->tx_name = Label(Box("tx_name", card->transform(), {0, 0.5f}, {190, 30}, {360, 64}, {0, 0.5f}), "",
-                          44, kInk, TextAnchor::MiddleLeft, true);
-    best->tx_level = Label(Box("tx_level", card->transform(), {0, 0.5f}, {190, -34}, {240, 56}, {0, 0.5f}),
-                           "", 38, Color::FromBytes(60, 140, 60), TextAnchor::MiddleLeft, true);
+    best->tx_name = RowLabel(Box("tx_name", card->transform(), {0, 0.5f}, {190, 30}, {360, 64}, {0, 0.5f}),
+                             "", 44, kInk, TextAnchor::MiddleLeft, true);
+    best->tx_level = RowLabel(Box("tx_level", card->transform(), {0, 0.5f}, {190, -34}, {240, 56}, {0, 0.5f}),
+                              "", 38, Color::FromBytes(60, 140, 60), TextAnchor::MiddleLeft, true);
     engine::Text* price = nullptr;
     best->btn_upgrade = PillButton("btn_upgrade", card->transform(), {1, 0.5f}, {-160, 0}, {280, 130},
                                    "btn_green", "0", 46, &price);
     best->tx_price = price;
-    Picture(Box("coin", best->btn_upgrade->transform(), {0, 1}, {6, -6}, {48, 48}, {0, 1}),
-            UGUIAtlas::GetSprite(UGUIAtlas::AtlasType::Icon, "Gold"));
+    MakeSpriteImage(Box("coin", best->btn_upgrade->transform(), {0, 1}, {6, -6}, {48, 48}, {0, 1}),
+                    UGUIAtlas::GetSprite(UGUIAtlas::AtlasType::Icon, "Gold"));
     card->SetActive(false);
     return best;
 }
@@ -334,37 +302,37 @@ GameObject* BuildStep(engine::Transform* parent) {
     auto* item = go->AddComponent<CharacterItem>();
     item->sp_Have = GameSprite("buff_bg");
     item->sp_UnHave = GameSprite("buff_bg_lock");
-    item->img_Bg = Picture(go, item->sp_UnHave, true);
+    item->img_Bg = MakeSpriteImage(go, item->sp_UnHave, Color::White(), true);
     GameObject* icon = Box("btn_Tips", go->transform(), {0, 0.5f}, {80, 0}, {110, 110});
     item->img_Icon = MakeImage(icon, Color::White());
     item->img_Icon->preserveAspect = true;
     item->btn_Tips = MakeButton(icon, item->img_Icon.get());
-    item->tx_name = Label(Box("tx_name", go->transform(), {0, 0.5f}, {150, 0}, {300, 70}, {0, 0.5f}), "", 40,
-                          kInk, TextAnchor::MiddleLeft, true);
+    item->tx_name = RowLabel(Box("tx_name", go->transform(), {0, 0.5f}, {150, 0}, {300, 70}, {0, 0.5f}), "",
+                             40, kInk, TextAnchor::MiddleLeft, true);
 
     GameObject* buy = Box("go_Unlock", go->transform(), {1, 0.5f}, {-140, 0}, {250, 110});
     engine::Text* price = nullptr;
     item->btn_Upgrade = PillButton("btn_Upgrade", buy->transform(), {0.5f, 0.5f}, {0, 0}, {250, 110},
                                    "btn_green", "0", 40, &price);
     item->tx_price = price;
-    Picture(Box("coin", item->btn_Upgrade->transform(), {0, 1}, {6, -6}, {42, 42}, {0, 1}),
-            UGUIAtlas::GetSprite(UGUIAtlas::AtlasType::Icon, "Gold"));
+    MakeSpriteImage(Box("coin", item->btn_Upgrade->transform(), {0, 1}, {6, -6}, {42, 42}, {0, 1}),
+                    UGUIAtlas::GetSprite(UGUIAtlas::AtlasType::Icon, "Gold"));
     item->go_CanUp = RedDot(item->btn_Upgrade->transform(), {-6, -6});
     item->go_Unlock = buy;
     buy->SetActive(false);
 
     GameObject* lock = Box("go_Lock", go->transform(), {1, 0.5f}, {-140, 0}, {250, 110});
-    Picture(Box("lock", lock->transform(), {0, 0.5f}, {34, 0}, {56, 56}), Sprite("lock"));
-    item->tx_lock = Label(Box("tx_lock", lock->transform(), {0, 0.5f}, {70, 0}, {180, 100}, {0, 0.5f}), "",
-                          32, Color::FromBytes(80, 74, 68), TextAnchor::MiddleLeft, true);
+    MakeSpriteImage(Box("lock", lock->transform(), {0, 0.5f}, {34, 0}, {56, 56}), Sprite("lock"));
+    item->tx_lock = RowLabel(Box("tx_lock", lock->transform(), {0, 0.5f}, {70, 0}, {180, 100}, {0, 0.5f}), "",
+                             32, Color::FromBytes(80, 74, 68), TextAnchor::MiddleLeft, true);
     item->go_Lock = lock;
     lock->SetActive(false);
 
     // The tip opens over the step, beside the icon.
     GameObject* tips = Box("go_Tips", go->transform(), {0, 0.5f}, {150, 0}, {420, 150}, {0, 0.5f});
-    item->img_Tips = Picture(tips, GameSprite("tips_bg"), true);
-    item->tx_tips = Label(Span("tx_tips", tips->transform(), {0, 0}, {1, 1}, {20, 10, 20, 10}), "", 34,
-                          Color::White(), TextAnchor::MiddleLeft);
+    item->img_Tips = MakeSpriteImage(tips, GameSprite("tips_bg"), Color::White(), true);
+    item->tx_tips = RowLabel(Span("tx_tips", tips->transform(), {0, 0}, {1, 1}, {20, 10, 20, 10}), "", 34,
+                             Color::White(), TextAnchor::MiddleLeft);
     item->go_Tips = tips;
     tips->SetActive(false);
     return go;
@@ -373,9 +341,9 @@ GameObject* BuildStep(engine::Transform* parent) {
 GameObject* BuildStepHeader(engine::Transform* parent) {
     GameObject* header = Box("GroupItem", parent, {0.5f, 0.5f}, {0, 0}, {kStepCell.x, kGroupHeader});
     GameObject* badge = Box("Badge", header->transform(), {0.5f, 0.5f}, {0, 0}, {180, 60});
-    Picture(badge, GameSprite("btn_blue"), true);
-    Label(Box("tx_level", badge->transform(), {0.5f, 0.5f}, {0, 0}, {160, 54}), "100", 36, Color::White(),
-          TextAnchor::MiddleCenter, true);
+    MakeSpriteImage(badge, GameSprite("btn_blue"), Color::White(), true);
+    RowLabel(Box("tx_level", badge->transform(), {0.5f, 0.5f}, {0, 0}, {160, 54}), "100", 36, Color::White(),
+             TextAnchor::MiddleCenter, true);
     return header;
 }
 
@@ -387,7 +355,7 @@ void BuildCharacterPanel(GameObject& root) {
     panel->scrollRect = list;
     // The column rises from the content's bottom behind the steps, on the left where the icons are.
     GameObject* column = Box("rect_Bg", list->transform(), {0, 0}, {100, 0}, {24, 0}, {0.5f, 0});
-    Picture(column, Sprite("column"), true);
+    MakeSpriteImage(column, Sprite("column"), Color::White(), true);
     panel->rect_Bg = column->transformAs<RectTransform>();
     GameObject* step = BuildStep(list->transform());
     step->SetActive(false);
@@ -423,18 +391,18 @@ void BuildBackpackPanel(GameObject& root) {
     panel->tran_List = content->transform();
 
     GameObject* item = Box("BackpackItem", content->transform(), {0.5f, 0.5f}, {0, 0}, {190, 220});
-    Picture(item, GameSprite("buff_bg"), true);
+    MakeSpriteImage(item, GameSprite("buff_bg"), Color::White(), true);
     auto* slot = item->AddComponent<BackpackItem>();
     GameObject* icon = Box("img_icon", item->transform(), {0.5f, 1}, {0, -20}, {130, 130}, {0.5f, 1});
     slot->img_icon = MakeImage(icon, Color::White());
     slot->img_icon->preserveAspect = true;
-    slot->tx_count = Label(Box("tx_count", item->transform(), {0.5f, 0}, {0, 16}, {170, 56}, {0.5f, 0}), "0",
-                           40, kInk, TextAnchor::MiddleCenter, true);
+    slot->tx_count = RowLabel(Box("tx_count", item->transform(), {0.5f, 0}, {0, 16}, {170, 56}, {0.5f, 0}),
+                              "0", 40, kInk, TextAnchor::MiddleCenter, true);
     item->SetActive(false);
     panel->backpackItem = slot;
 
     GameObject* empty = Span("@Ui_Backpack_Empty", view->transform(), {0, 0}, {1, 1}, {40, 40, 40, 40});
-    Label(empty, "Nothing gathered yet", 44, kMuted, TextAnchor::MiddleCenter, true);
+    RowLabel(empty, "Nothing gathered yet", 44, kMuted, TextAnchor::MiddleCenter, true);
     empty->SetActive(false);
     panel->go_Empty = empty;
 }
@@ -447,11 +415,11 @@ GameObject* MainButton(GameObject& root, const std::string& name, float y, const
                        const std::string& labelKey, const std::string& label, engine::Button** button) {
     GameObject* slot = Box(name, root.transform(), {0, 0.5f}, {24 + kMainButton.x / 2, y}, kMainButton);
     GameObject* go = Span("btn_self", slot->transform(), {0, 0}, {1, 1}, {0, 0, 0, 0});
-    *button = MakeButton(go, Picture(go, Sprite(sprite)));
+    *button = MakeButton(go, MakeSpriteImage(go, Sprite(sprite)));
     GameObject* plate = Box("Caption", go->transform(), {0.5f, 0}, {0, 6}, {170, 44});
-    Picture(plate, GameSprite("tips_bg"), true);
+    MakeSpriteImage(plate, GameSprite("tips_bg"), Color::White(), true);
     GameObject* caption = Span(labelKey, plate->transform(), {0, 0}, {1, 1}, {8, 2, 8, 2});
-    Label(caption, label, 30, kCream, TextAnchor::MiddleCenter, true)->raycastTarget = false;
+    RowLabel(caption, label, 30, kCream, TextAnchor::MiddleCenter, true)->raycastTarget = false;
     return slot;
 }
 
@@ -473,10 +441,10 @@ void BuildUpgradeButtons(GameObject& root) {
     btnCharacter->go_Tips = RedDot(character->transform(), {-4, -4});
     btnCharacter->go_Tips->SetActive(false);
     GameObject* cover = Span("go_unlock", character->transform(), {0, 0}, {1, 1}, {0, 0, 0, 0});
-    Picture(cover, GameSprite("circle"), false, Color(0.1f, 0.1f, 0.1f, 0.6f));
-    Picture(Box("lock", cover->transform(), {0.5f, 0.5f}, {0, 14}, {64, 64}), Sprite("lock"));
-    btnCharacter->tx_unlock = Label(Box("tx_unlock", cover->transform(), {0.5f, 0}, {0, 40}, {140, 44}), "",
-                                    32, Color::White(), TextAnchor::MiddleCenter, true);
+    MakeSpriteImage(cover, GameSprite("circle"), Color(0.1f, 0.1f, 0.1f, 0.6f), false);
+    MakeSpriteImage(Box("lock", cover->transform(), {0.5f, 0.5f}, {0, 14}, {64, 64}), Sprite("lock"));
+    btnCharacter->tx_unlock = RowLabel(Box("tx_unlock", cover->transform(), {0.5f, 0}, {0, 40}, {140, 44}),
+                                       "", 32, Color::White(), TextAnchor::MiddleCenter, true);
     btnCharacter->go_unlock = cover;
 
     GameObject* backpack =

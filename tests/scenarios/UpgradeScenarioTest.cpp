@@ -105,7 +105,7 @@ TEST_F(UpgradeScenarioTest, BuyingTheOakUpgradeThroughTheWindowMakesEachOakDropT
     Shot("upgrade_panel_540x960");
     UpgradeItem* oak = Row(*panel, "tree_oak");
     ASSERT_NE(oak, nullptr);
-    EXPECT_EQ(oak->tx_price->text, "130");
+    EXPECT_EQ(oak->tx_price->text, "160");
     EXPECT_TRUE(Shown(oak->go_CanUp));
     EXPECT_TRUE(Shown(oak->go_btn_upgrade));
     // The birch is still locked: only its unlock level shows.
@@ -119,10 +119,10 @@ TEST_F(UpgradeScenarioTest, BuyingTheOakUpgradeThroughTheWindowMakesEachOakDropT
 
     TapOn(*panel->upgradeCanUp->btn_upgrade, 0.1);
     EXPECT_EQ(DataManager::GetBranchLevel(BranchType::branch0), 2);
-    EXPECT_EQ(GoldNow(), 170);
-    // The row follows: the next price (6 x 130), in red since 170 gold is short of it.
+    EXPECT_EQ(GoldNow(), 140);
+    // The row follows: the next price (6 x 160), in red since 140 gold is short of it.
     EXPECT_EQ(oak->tx_level->text, "Lv.2");
-    EXPECT_EQ(oak->tx_price->text, "<color=#FF0000>780</color>");
+    EXPECT_EQ(oak->tx_price->text, "<color=#FF0000>960</color>");
     EXPECT_FALSE(Shown(oak->go_CanUp));
     EXPECT_FALSE(Shown(panel->upgradeCanUp->gameObject()));
     EXPECT_FALSE(Shown(button->go_Tips));
