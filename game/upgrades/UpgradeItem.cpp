@@ -88,6 +88,12 @@ void UpgradeItem::UpdateInfo() {
     }
     show(go_btn_upgrade, false);
     show(go_CanUp, false);
+    if (MaterialUpgrade::IsBelowCap(tree)) {
+        // No price that can be read: nothing is offered, and no maximum is claimed either.
+        show(go_un_btn_upgrade, false);
+        show(go_max_btn_upgrade, false);
+        return;
+    }
     if (DataManager::Instance().CampMaxLevel != static_cast<float>(DataManager::GetCampLevel())) {
         SKUtils::SetTextTempFormat(tx_capt.get(), "@Camp", DataManager::GetCampLevel() + 1);
         show(go_un_btn_upgrade, true);
