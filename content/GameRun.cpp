@@ -143,6 +143,10 @@ nlohmann::ordered_json Summary(const engine::RunResult& result) {
     s["harvested"] = RunStats::Harvested();
     s["gold_spent"] = LargeNumberController::ToText(RunStats::GoldSpent());
     s["purchases"] = RunStats::Purchases();
+    s["equipment"] = RunStats::Equipment();
+    s["worn"] = RunStats::Worn();
+    s["tasks_claimed"] = RunStats::TasksClaimed();
+    s["signin_days"] = RunStats::SignInDays();
     return s;
 }
 

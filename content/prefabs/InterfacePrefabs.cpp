@@ -210,6 +210,8 @@ void RegisterInterfacePrefabs() {
                 engine::TextAnchor::MiddleCenter;
             BuildMainPanelHud(root);
             BuildUpgradeButtons(root);
+            BuildMainPanelEquipButton(root);
+            BuildGoalButtons(root);
             root.AddComponent<MainPanel>();
         },
         Rect);

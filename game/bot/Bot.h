@@ -5,6 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "game/bot/BotShopper.h"
+#include "game/bot/BotCollector.h"
+#include "game/bot/BotOutfitter.h"
 
 namespace grove {
 
@@ -33,7 +35,7 @@ class Bot {
     static constexpr int kStillFrames = 30;
 
   private:
-    bool TapSomething();
+    bool TapSomething(double now);
     void Tap(glm::vec2 at);
     void Walk(double now);
     void Release();
@@ -55,6 +57,8 @@ class Bot {
     engine::Ref<engine::GameObject> windows_;
     engine::Ref<TaskController> board_;  // window instance id -> first frame seen
     BotShopper shopper_;
+    BotOutfitter outfitter_;
+    BotCollector collector_;
 };
 
 }  // namespace grove
