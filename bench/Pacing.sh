@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The pacing of spending over a bot hour from a new save: when the first purchase comes, the share
-# of the gold earned that is spent, and the longest stretch after the first five minutes without a
+# of the gold earned that upgrades and gains take (the gold earned is counted as that spending
+# plus the gold left, so other spending only lowers it and the share is a lower bound), and the longest stretch after the first five minutes without a
 # purchase or a level-up (targets: within 3 minutes, at least 70 %, at most 5 minutes). It reads
 # the run's "RunStats:" log lines and its summary.
 # Usage: bench/Pacing.sh path/to/grove [game seconds]
@@ -30,7 +31,7 @@ end = int(summary["game_seconds"])
 marks = [300] + [t for t, _, _ in events if t >= 300] + [end]
 longest, since = max((b - a, a) for a, b in zip(marks, marks[1:]))
 first = purchases[0][0] if purchases else None
-print(f"pacing: level {summary['level']}, {len(purchases)} purchases, {spent:.0f} gold spent of about "
+print(f"pacing: level {summary['level']}, {len(purchases)} purchases, {spent:.0f} gold spent of at least "
       f"{earned:.0f} earned ({100 * spent / earned if earned else 0:.0f} %, target >= 70 %)")
 print(f"pacing: first purchase at {first} s (target <= 180 s); longest stretch after 5 min without a "
       f"purchase or level-up: {longest} s from {since} s (target <= 300 s)")
