@@ -24,6 +24,7 @@ void RegisterAll() {
     RegisterEquipPrefabs();
     RegisterTaskPrefabs();
     RegisterComebackPrefabs();
+    RegisterUpgradePrefabs();
 }
 
 }  // namespace grove::content

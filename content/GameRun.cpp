@@ -143,6 +143,8 @@ nlohmann::ordered_json Summary(const engine::RunResult& result) {
     s["trees"] = RunStats::Trees();
     s["orders"] = TaskProgress::ReportedProgress(TaskDailiesType::CompleteOrders);
     s["harvested"] = RunStats::Harvested();
+    s["gold_spent"] = LargeNumberController::ToText(RunStats::GoldSpent());
+    s["purchases"] = RunStats::Purchases();
     s["equipment"] = RunStats::Equipment();
     s["worn"] = RunStats::Worn();
     s["tasks_claimed"] = RunStats::TasksClaimed();

@@ -210,6 +210,7 @@ void RegisterInterfacePrefabs() {
                 engine::TextAnchor::MiddleCenter;
             BuildMainPanelHud(root);
             BuildBoostAndSettingSlots(root);
+            BuildUpgradeButtons(root);
             BuildMainPanelEquipButton(root);
             BuildGoalButtons(root);
             root.AddComponent<MainPanel>();

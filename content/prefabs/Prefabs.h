@@ -44,6 +44,9 @@ engine::Image* PanelImage(engine::GameObject* go, const std::string& sprite,
                           engine::Color color = engine::Color::White(), bool sliced = false);
 // The gold and diamond counters, the level badge and the pending-award box of the main screen.
 void BuildMainPanelHud(engine::GameObject& root);
+// The upgrade, character and backpack windows; their main-screen buttons.
+void RegisterUpgradePrefabs();
+void BuildUpgradeButtons(engine::GameObject& root);
 // The equipment windows and the pooled item tile.
 void RegisterEquipPrefabs();
 // The equipment button of the main screen, with the flight of collected blueprints.

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "game/bot/BotBooster.h"
+#include "game/bot/BotShopper.h"
 #include "game/bot/BotCollector.h"
 #include "game/bot/BotOutfitter.h"
 
@@ -14,8 +15,9 @@ class TaskController;
 
 // Plays the game through the pointer, like a player with one finger: it walks to the nearest
 // ripe tree or drop by dragging the joystick, hands in complete orders by tapping their cards,
-// switches buffs on when they are free or affordable and closes the level-up window. It reads the world only
-// through public accessors and feeds engine::Input once per frame (before the frame's step).
+// switches buffs on when they are free or affordable and closes the level-up window; with nothing
+// to hand in it buys what is cheapest (BotShopper). It reads the world only through public
+// accessors and feeds engine::Input once per frame (before the frame's step).
 class Bot {
   public:
     // Where the finger presses to walk: the middle of the map view, clear of the panels.
@@ -57,6 +59,7 @@ class Bot {
     engine::Ref<engine::GameObject> windows_;
     engine::Ref<TaskController> board_;  // window instance id -> first frame seen
     BotBooster booster_;
+    BotShopper shopper_;
     BotOutfitter outfitter_;
     BotCollector collector_;
 };

@@ -102,7 +102,8 @@ TEST_F(BotTest, ItClaimsTheSignInDayTheTasksAndTheirChestsAndClosesTheWindows) {
     Play(40);
     EXPECT_EQ(grove::RunStats::SignInDays(), 1) << "day 1 of the calendar";
     EXPECT_GE(grove::RunStats::TasksClaimed(), 3) << "the day's first start, its chest and a reached series";
-    EXPECT_EQ(grove::TaskRules::BoxesClaimed(grove::TaskPageType::TaskDailies), 1);
+    // The upgrades the bot buys meanwhile count toward the day's tasks too, so a second chest may open.
+    EXPECT_GE(grove::TaskRules::BoxesClaimed(grove::TaskPageType::TaskDailies), 1);
     EXPECT_FALSE(grove::TaskRules::TipsTaskDailies(grove::TaskPageType::TaskDailies))
         << "nothing left behind";
     EXPECT_EQ(grove::TaskPanel::Instance.get(), nullptr);
