@@ -1,6 +1,7 @@
 #include "game/ui/AnimatorPlayShake.h"
 
 #include "engine/render/Camera.h"
+#include "game/base/PlayerOptions.h"
 
 namespace grove {
 
@@ -10,7 +11,7 @@ void AnimatorPlayShake::Start() {
 }
 
 void AnimatorPlayShake::ImpulseSource(float v) {
-    if (!b_Play) return;
+    if (!b_Play || PlayerOptions::ReducedMotion()) return;
     engine::CameraImpulseSource* source = impulseSource.get();
     engine::Animator* animator = an.get();
     if (source && animator && animator->GetBool("b_aim")) source->GenerateImpulse(v);

@@ -8,10 +8,12 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "game/audio/SoundManager.h"
+#include "game/base/PlayerOptions.h"
 #include "game/base/SKUtils.h"
 #include "game/ui/AnimatorEvent.h"
 #include "game/ui/AnimatorPlayShake.h"
@@ -169,14 +171,19 @@ TEST_F(AnimationHelpersTest, ReceiversPlaySoundsShakesAndTicks) {
     EXPECT_EQ(ticks, std::vector<SKUtils::TapticImpactType>{SKUtils::TapticImpactType::Heavy});
 }
 
-TEST_F(AnimationHelpersTest, ShakeWaitsForAim) {
-    auto clip = std::make_shared<engine::AnimationClip>("act", 0.5f);
-    clip->AddEvent({0.2f, "ImpulseSource", "", 0, 2.0f});
-    engine::GameObject* go = Animated(clip);
-    go->AddComponent<AnimatorPlayShake>();
-    engine::GameObject::Create("Shake", go->transform())->AddComponent<engine::CameraImpulseSource>();
-    AdvanceSeconds(0.6);
-    EXPECT_EQ(engine::CameraImpulse::active(), 0);
+TEST_F(AnimationHelpersTest, ShakeWaitsForAimAndReducedMotionStopsIt) {
+    for (bool aim : {false, true}) {
+        auto clip = std::make_shared<engine::AnimationClip>("act", 0.5f);
+        clip->AddEvent({0.2f, "ImpulseSource", "", 0, 2.0f});
+        engine::GameObject* go = Animated(clip);
+        go->AddComponent<AnimatorPlayShake>();
+        engine::GameObject::Create("Shake", go->transform())->AddComponent<engine::CameraImpulseSource>();
+        go->GetComponent<engine::Animator>()->SetBool("b_aim", aim);
+        PlayerOptions::SetReducedMotion(aim);
+        AdvanceSeconds(0.6);
+        EXPECT_EQ(engine::CameraImpulse::active(), 0) << (aim ? "reduced motion" : "no aim");
+        engine::World::DestroyImmediate(go);
+    }
 }
 
 }  // namespace
