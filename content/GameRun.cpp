@@ -4,9 +4,12 @@
 
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <memory>
+#include <sstream>
 
 #include "content/Content.h"
+#include "content/SaveTools.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -27,6 +30,7 @@
 #include "game/bot/Bot.h"
 #include "game/bot/RunStats.h"
 #include "game/rules/PlayerLevelManager.h"
+#include "game/rules/SaveCheck.h"
 #include "game/rules/TaskProgress.h"
 #include "game/save/Archives.h"
 #include "game/save/LargeNumberController.h"
@@ -64,10 +68,24 @@ void CatchStopSignals() {
     // SDL would turn them into a quit event, which a headless run never reads.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
 }
+// A save chosen for import in the settings window replaces the save before anything reads it.
+void ApplyPendingImport(const std::filesystem::path& dataDir) {
+    std::filesystem::path pending = dataDir / SaveCheck::kPendingImportFile;
+    std::error_code ec;
+    if (!std::filesystem::exists(pending, ec)) return;
+    std::ostringstream out, err;
+    if (ImportSave(dataDir, pending, out, err) == 0)
+        engine::Log::Info(out.str());
+    else
+        engine::Log::Warning(err.str());
+    std::filesystem::remove(pending, ec);
+}
+
 }  // namespace
 
 bool StartGame(const GameSetup& setup, std::string& error) {
     engine::DataFolder::Set(setup.dataDir);
+    ApplyPendingImport(setup.dataDir);
     if (!engine::PlayerPrefs::Open(setup.dataDir))
         engine::Log::Error("The saved game could not be opened; playing without saving");
     engine::Resources::SetAssetsRoot(setup.assetsDir);

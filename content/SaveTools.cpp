@@ -104,23 +104,11 @@ int ImportSave(const fs::path& dataDir, const fs::path& file, std::ostream& out,
     std::ifstream f(file, std::ios::binary);
     std::stringstream buffer;
     buffer << f.rdbuf();
-    nlohmann::json document = nlohmann::json::parse(buffer.str(), nullptr, false);
-    if (document.is_discarded()) {
-        err << file
-            << " is not a readable saved game (it is no complete JSON document); the save is unchanged\n";
-        return 1;
-    }
     engine::SaveDocument::Entries entries;
     std::string problem;
-    if (!engine::SaveDocument::Read(document, entries, problem)) {
-        err << file << ": " << problem << "; the save is unchanged\n";
+    if (!SaveCheck::ReadDocument(buffer.str(), entries, problem)) {
+        err << file << " is not a saved game this game can load: " << problem << "; the save is unchanged\n";
         return 1;
-    }
-    for (const auto& [key, value] : entries) {
-        if (std::string why = SaveCheck::Problem(key, value); !why.empty()) {
-            err << file << ": \"" << key << "\": " << why << "; the save is unchanged\n";
-            return 1;
-        }
     }
     auto store = OpenStore(dataDir, err);
     if (!store) return 1;

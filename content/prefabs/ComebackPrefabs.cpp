@@ -3,8 +3,8 @@
 #include "engine/scene/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
-#include "game/goals/StatisticsPanel.h"
 #include "game/goals/WelcomeBackPanel.h"
+#include "game/settings/StatisticsPanel.h"
 
 namespace grove::content {
 namespace {

@@ -2,6 +2,7 @@
 // volumes, the language, the render quality and the service pages. Each row is one builder in
 // kRows, so a new setting is one more function there. The window scrolls when the screen is too
 // short for all rows (a landscape window).
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,8 +25,10 @@
 #include "game/settings/BtnService.h"
 #include "game/settings/BtnSetting.h"
 #include "game/settings/LanguageChoice.h"
+#include "game/settings/PlayerOptionChoice.h"
 #include "game/settings/QualityChoice.h"
 #include "game/settings/RenderQuality.h"
+#include "game/settings/SaveTransferButton.h"
 #include "game/settings/VolumeSlider.h"
 #include "game/ui/BtnMusic.h"
 #include "game/ui/BtnSound.h"
@@ -165,6 +168,37 @@ void QualityRow(engine::Transform* column) {
              {"@Setting_QualityBest", "Best"}});
 }
 
+void PlayerOptionRow(engine::Transform* column, PlayerOptionChoice::Option which, const char* key,
+                     const char* name, const std::vector<std::pair<std::string, std::string>>& names) {
+    GameObject* row = Row(column, key, 90);
+    RowName(row, key, name);
+    auto* choice = row->AddComponent<PlayerOptionChoice>();
+    choice->option = which;
+    Options(choice, row, names);
+}
+
+// Export, import and the statistics, side by side.
+void SaveRow(engine::Transform* column) {
+    GameObject* row = Row(column, "Save", 90);
+    using Action = SaveTransferButton::Action;
+    const std::pair<Action, std::pair<const char*, const char*>> buttons[] = {
+        {Action::Export, {"@Setting_Export", "Export"}},
+        {Action::Import, {"@Setting_Import", "Import"}},
+        {Action::Statistics, {"@Setting_Statistics", "Statistics"}}};
+    float width = (kWindowWidth - 60 - 20) / 3.0f;
+    for (size_t i = 0; i < std::size(buttons); ++i) {
+        GameObject* go = Box(std::string("btn_") + buttons[i].second.second, row->transform(), {0, 0.5f},
+                             {static_cast<float>(i) * (width + 10), 0}, {width, 70}, {0, 0.5f});
+        engine::Image* image = MakeImage(go, kOption);
+        image->SetSprite(GameSprite("btn_grey"));
+        image->type = engine::Image::Type::Sliced;
+        MakeButton(go, image);
+        Label(Box(buttons[i].second.first, go->transform(), {0.5f, 0.5f}, {0, 0}, {width, 60}),
+              buttons[i].second.second, 30, kInk, TextAnchor::MiddleCenter, true);
+        go->AddComponent<SaveTransferButton>()->action = buttons[i].first;
+    }
+}
+
 template <class Page>
 void ServicePage(engine::Transform* row, const char* sprite) {
     GameObject* go = Box(sprite, row, {0.5f, 0.5f}, {0, 0}, {96, 96});
@@ -195,6 +229,19 @@ const RowBuilder kRows[] = {
     [](engine::Transform* c) { VolumeRow(c, false); },
     LanguageRow,
     QualityRow,
+    [](engine::Transform* c) {
+        PlayerOptionRow(c, PlayerOptionChoice::Option::UiScale, "@Setting_UiScale", "Size",
+                        {{"80%", "80%"}, {"100%", "100%"}, {"125%", "125%"}, {"150%", "150%"}});
+    },
+    [](engine::Transform* c) {
+        PlayerOptionRow(c, PlayerOptionChoice::Option::Notation, "@Setting_Notation", "Numbers",
+                        {{"1.2K", "1.2K"}, {"1.2e3", "1.2e3"}});
+    },
+    [](engine::Transform* c) {
+        PlayerOptionRow(c, PlayerOptionChoice::Option::Motion, "@Setting_Motion", "Motion",
+                        {{"@Setting_MotionFull", "Full"}, {"@Setting_MotionReduced", "Reduced"}});
+    },
+    SaveRow,
     ServiceRow,
 };
 

@@ -30,4 +30,23 @@ std::string SaveCheck::Problem(const std::string& key, const engine::PrefValue& 
     return {};
 }
 
+bool SaveCheck::ReadDocument(const std::string& text, engine::SaveDocument::Entries& entries,
+                             std::string& problem) {
+    nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
+    if (document.is_discarded()) {
+        problem = "it is no complete JSON document";
+        return false;
+    }
+    engine::SaveDocument::Entries read;
+    if (!engine::SaveDocument::Read(document, read, problem)) return false;
+    for (const auto& [key, value] : read) {
+        if (std::string why = Problem(key, value); !why.empty()) {
+            problem = "\"" + key + "\": " + why;
+            return false;
+        }
+    }
+    entries = std::move(read);
+    return true;
+}
+
 }  // namespace grove

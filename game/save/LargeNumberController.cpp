@@ -1,4 +1,5 @@
 #include "game/save/LargeNumberController.h"
+#include "game/base/PlayerOptions.h"
 #include "game/config/SKUtilsText.h"
 
 #include <array>
@@ -375,6 +376,8 @@ std::string LargeNumberController::ToText(const Scientific& value) {
     int top = kTop;
     while (top >= 0 && At(value, top) <= 0) --top;
     if (top < 0) return "0";
+    if (top > 0 && PlayerOptions::NumberNotation() == PlayerOptions::Notation::Scientific)
+        return ScientificText(value, top);
     char buf[24];
     char* p = std::to_chars(buf, buf + 12, At(value, top)).ptr;
     int lower = top > 0 ? At(value, top - 1) % 1000 : 0;
@@ -394,6 +397,16 @@ std::string LargeNumberController::ToText(const Scientific& value) {
     }
     if (top > 0) *p++ = *UnitSymbolOf(top);
     return std::string(buf, p);
+}
+
+std::string LargeNumberController::ScientificText(const Scientific& value, int top) {
+    // The leading digits of the top two terms, cut to three: "1.23e15".
+    std::string digits = std::to_string(At(value, top));
+    int exponent = 3 * top + static_cast<int>(digits.size()) - 1;
+    int lower = At(value, top - 1) % 1000;
+    digits += {static_cast<char>('0' + lower / 100), static_cast<char>('0' + lower / 10 % 10),
+               static_cast<char>('0' + lower % 10)};
+    return digits.substr(0, 1) + "." + digits.substr(1, 2) + "e" + std::to_string(exponent);
 }
 
 std::string LargeNumberController::ToText(int value) {

@@ -70,6 +70,8 @@ class LargeNumberController {
     static std::string GetNewUnitSortSymbol(std::string_view symbol);
 
   private:
+    // The text of a value of at least 1000 in scientific notation; `top` is its highest term.
+    static std::string ScientificText(const Scientific& value, int top);
     // The stored record as a usable value (none negative), carried into range.
     static bool Usable(Scientific& value, std::string& why);
     // The value of a stored text; zero (reported under `key`) when it cannot be used.

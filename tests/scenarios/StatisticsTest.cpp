@@ -5,10 +5,10 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "game/base/GamePlayerPrefs.h"
-#include "game/goals/StatisticsPanel.h"
 #include "game/rules/PlayerLevelManager.h"
 #include "game/rules/Statistics.h"
 #include "game/rules/TaskProgress.h"
+#include "game/settings/StatisticsPanel.h"
 
 namespace grove {
 namespace {

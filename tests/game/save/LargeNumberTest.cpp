@@ -1,6 +1,7 @@
 #include "EngineFixture.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/base/GamePlayerPrefs.h"
+#include "game/base/PlayerOptions.h"
 #include "game/save/LargeNumberController.h"
 
 namespace {
@@ -37,6 +38,20 @@ TEST_F(LargeNumberTest, DisplayTextsCutDigitsNeverRoundThem) {
     EXPECT_EQ(LNC::ToText("1234567890123"), "1.234T");
     EXPECT_EQ(LNC::ToText(Of({7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0})), "7D");
     EXPECT_EQ(LNC::ToText(Of({1500, 250, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0})), "1500D") << "no room for a digit";
+}
+
+TEST_F(LargeNumberTest, ScientificNotationShowsThreeDigitsAndThePowerOfTen) {
+    grove::PlayerOptions::SetNumberNotation(grove::PlayerOptions::Notation::Scientific);
+    struct Case {
+        int value;
+        const char* text;
+    } cases[] = {{999, "999"},      {1000, "1.00e3"},   {1005, "1.00e3"},
+                 {12340, "1.23e4"}, {999999, "9.99e5"}, {1234567, "1.23e6"}};
+    for (auto c : cases) EXPECT_EQ(LNC::ToText(c.value), c.text) << c.value;
+    EXPECT_EQ(LNC::ToText(Of({7, 120, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0})), "7.12e33");
+    EXPECT_EQ(LNC::ToText(Of({1500, 250, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0})), "1.50e36");
+    grove::PlayerOptions::SetNumberNotation(grove::PlayerOptions::Notation::Short);
+    EXPECT_EQ(LNC::ToText(12340), "12.34K");
 }
 
 TEST_F(LargeNumberTest, DigitTextsParseInGroupsOfThreeFromTheRight) {

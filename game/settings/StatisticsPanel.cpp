@@ -1,4 +1,4 @@
-#include "game/goals/StatisticsPanel.h"
+#include "game/settings/StatisticsPanel.h"
 
 #include <fmt/format.h>
 
