@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cmath>
 #include <memory>
 
 #include "content/Content.h"
@@ -90,8 +91,9 @@ void WireRun(engine::RunOptions& run) {
         TheRenderer()->Install();
     };
     run.beforeFrame = [] {
-        RunStats::Follow();
-        if (Bot* bot = TheBot().get()) bot->Step(engine::Time::state().unscaledTime);
+        double now = engine::Time::state().unscaledTime;
+        RunStats::Follow(now);
+        if (Bot* bot = TheBot().get()) bot->Step(now);
     };
     run.saveScreenshot = [](const std::string& path) {
         return TheRenderer() && TheRenderer()->SaveScreenshot(path);
@@ -113,6 +115,15 @@ nlohmann::ordered_json Summary(const engine::RunResult& result) {
     s["trees"] = RunStats::Trees();
     s["orders"] = TaskProgress::ReportedProgress(TaskDailiesType::CompleteOrders);
     s["harvested"] = RunStats::Harvested();
+    // When a new player's first steps were reached (null: not in this run).
+    const RunStats::Milestones& reached = RunStats::Reached();
+    auto seconds = [](const std::optional<double>& at) {
+        return at ? nlohmann::ordered_json(std::round(*at * 10) / 10) : nlohmann::ordered_json();
+    };
+    s["first_move_s"] = seconds(reached.firstMove);
+    s["first_order_s"] = seconds(reached.firstOrder);
+    s["level2_s"] = seconds(reached.level2);
+    s["first_upgrade_s"] = seconds(reached.firstUpgrade);
     return s;
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasRenderer.h"
@@ -25,6 +26,10 @@ namespace {
 constexpr int kRestFrames = 3;
 // A window is tapped once its opening has played.
 constexpr float kWindowSettleSeconds = 0.7f;
+
+glm::vec2 WalkCentre() {
+    return Bot::kWalkCentre * glm::vec2(engine::Screen::width(), engine::Screen::height());
+}
 
 glm::vec2 ScreenOf(const engine::Transform& t) {
     return engine::CanvasRenderer::ToScreen(t.position());
@@ -131,7 +136,7 @@ void Bot::Walk(double now) {
     glm::vec2 dir{d.x, -d.z};
     if (glm::dot(dir, dir) > 1e-6f) dir = glm::normalize(dir);
     if (!walking_) {
-        finger_ = kWalkCentre;
+        finger_ = WalkCentre();
         engine::Input::PointerDown(finger_);
         walking_ = true;
         stillSince_ = frame_;
@@ -147,7 +152,7 @@ void Bot::Walk(double now) {
         return Release();
     }
     // A small wobble keeps the joystick reporting a move every frame.
-    finger_ = kWalkCentre + dir * kStickReach + glm::vec2(0, (frame_ % 2) ? 0.5f : -0.5f);
+    finger_ = WalkCentre() + dir * kStickReach + glm::vec2(0, (frame_ % 2) ? 0.5f : -0.5f);
     engine::Input::PointerMove(finger_);
 }
 

@@ -15,8 +15,9 @@ class TaskController;
 // engine::Input once per frame (before the frame's step).
 class Bot {
   public:
-    // Where the finger presses to walk: the middle of the map view, clear of the panels.
-    static constexpr glm::vec2 kWalkCentre{270, 520};
+    // Where the finger presses to walk, as a fraction of the screen: the middle of the map view,
+    // clear of the panels.
+    static constexpr glm::vec2 kWalkCentre{0.5f, 0.54f};
     static constexpr float kStickReach = 80;
     // A target the character has not reached in this many seconds is left alone for a while.
     static constexpr float kGiveUpSeconds = 8;

@@ -1,7 +1,16 @@
 #include "game/bot/RunStats.h"
 
+#include <cstdio>
+#include <string>
+
+#include "engine/core/Log.h"
 #include "engine/core/Statics.h"
+#include "game/app/GameController.h"
+#include "game/rules/PlayerLevelManager.h"
+#include "game/rules/TaskProgress.h"
+#include "game/save/Archives.h"
 #include "game/world/MapManager.h"
+#include "game/world/PlayerMove.h"
 
 namespace grove {
 namespace {
@@ -9,6 +18,9 @@ struct State {
     engine::Ref<MapManager> map;
     int lastCount = 0;
     int harvested = 0;
+    bool gainBought = false;
+    bool gainListening = false;
+    RunStats::Milestones reached;
 };
 State& Stats() {
     static State state;
@@ -19,11 +31,34 @@ State& Stats() {
     (void)registered;
     return state;
 }
+
+void Mark(std::optional<double>& slot, bool now_true, double now, const char* name) {
+    if (slot || !now_true) return;
+    slot = now;
+    char line[96];
+    std::snprintf(line, sizeof line, "Pacing: %s at %.1f s", name, now);
+    engine::Log::Info(line);
+}
 }  // namespace
 
-void RunStats::Follow() {
-    MapManager* map = MapManager::Current();
+void RunStats::Follow(double now) {
     State& s = Stats();
+    if (!s.gainListening) {
+        // Character gains are bought with gold and counted nowhere else.
+        Archives::AddCallback(ArchivesType::Gain, Listener([] { Stats().gainBought = true; }));
+        s.gainListening = true;
+    }
+    GameController* game = GameController::Instance;
+    PlayerMove* player = game ? game->playerMove.get() : nullptr;
+    Mark(s.reached.firstMove, player && player->b_move, now, "first move");
+    Mark(s.reached.firstOrder, TaskProgress::ReportedProgress(TaskDailiesType::CompleteOrders) > 0, now,
+         "first order");
+    Mark(s.reached.level2, game && PlayerLevelManager::GetPlayerLevel() >= 2, now, "level 2");
+    bool upgraded = TaskProgress::ReportedProgress(TaskDailiesType::UpgradeMaterials) > 0 ||
+                    TaskProgress::ReportedProgress(TaskDailiesType::UpgradeEquip) > 0 || s.gainBought;
+    Mark(s.reached.firstUpgrade, upgraded, now, "first upgrade");
+
+    MapManager* map = MapManager::Current();
     if (!map || s.map.get() == map) return;
     s.map = map;
     s.lastCount = static_cast<int>(map->Trees().size());
@@ -41,6 +76,10 @@ int RunStats::Harvested() {
 int RunStats::Trees() {
     MapManager* map = MapManager::Current();
     return map ? static_cast<int>(map->Trees().size()) : 0;
+}
+
+const RunStats::Milestones& RunStats::Reached() {
+    return Stats().reached;
 }
 
 }  // namespace grove

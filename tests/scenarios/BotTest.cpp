@@ -20,7 +20,7 @@ class BotTest : public grove::testing::WorldFixture {
         int frames = static_cast<int>(seconds * 60);
         for (int i = 0; i < frames; ++i) {
             engine::Input::BeginFrame();
-            grove::RunStats::Follow();
+            grove::RunStats::Follow(engine::Time::state().unscaledTime);
             bot.Step(engine::Time::state().unscaledTime);
             engine::Clock::Advance(std::chrono::duration<double>(kFrame));
             engine::FrameLoop::Step(kFrame);
