@@ -2,12 +2,15 @@
 #include <SDL.h>
 #include <CLI/CLI.hpp>
 
+#include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
 #include "content/GameRun.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/DataFolder.h"
@@ -31,6 +34,7 @@ struct Options {
     int width = 540;
     int height = 960;
     std::string untilScene;
+    double summaryEvery = 0;
 };
 
 std::string AssetsDir() {
@@ -63,6 +67,9 @@ int main(int argc, char** argv) {
     cli.add_option("--log", o.logFile, "Append the log to this file");
     cli.add_option("--until-scene", o.untilScene,
                    "End at the first frame in which this scene is active (benchmarks)");
+    cli.add_option("--summary-every", o.summaryEvery,
+                   "Also print the summary line every this many seconds of the run's own time")
+        ->check(CLI::PositiveNumber);
     cli.add_option("--width", o.width, "Window width in pixels")->check(CLI::Range(64, 8192));
     cli.add_option("--height", o.height, "Window height in pixels")->check(CLI::Range(64, 8192));
     CLI11_PARSE(cli, argc, argv);
@@ -95,6 +102,22 @@ int main(int argc, char** argv) {
     run.height = o.height;
     run.screenshot = o.screenshot;
     grove::content::WireRun(run);
+    if (o.summaryEvery > 0) {
+        run.beforeFrame = [inner = run.beforeFrame, every = o.summaryEvery, next = o.summaryEvery,
+                           started = std::chrono::steady_clock::now()]() mutable {
+            if (inner) inner();
+            double now = engine::Time::state().unscaledTime;
+            if (now < next) return;
+            next += every * std::floor((now - next) / every + 1);
+            engine::RunResult sofar;
+            sofar.frames = engine::Time::frameCount();
+            sofar.runSeconds = now;
+            sofar.wallSeconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+            std::printf("%s\n", grove::content::Summary(sofar).dump().c_str());
+            std::fflush(stdout);
+        };
+    }
     if (!o.untilScene.empty()) {
         run.shouldQuit = [name = o.untilScene] {
             engine::Scene* active = engine::SceneManager::GetActiveScene();
