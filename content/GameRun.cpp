@@ -65,7 +65,7 @@ bool StartGame(const GameSetup& setup, std::string& error) {
         engine::Clock::Set(start);
     }
     engine::Input::SetDebugKeys(setup.debugKeys);
-    if (setup.autoplay) TheBot() = std::make_unique<Bot>();
+    if (setup.autoplay) TheBot() = std::make_unique<Bot>(setup.humanBot);
     OrbUtils::SetLanguage(setup.language);
     if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         error = std::string("SDL: ") + SDL_GetError();

@@ -10,6 +10,7 @@
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/Selectable.h"
 #include "game/app/GameController.h"
+#include "game/bot/HumanHand.h"
 #include "game/goals/LevelUpPanel.h"
 #include "game/goals/TaskController.h"
 #include "game/goals/TaskItem.h"
@@ -42,6 +43,18 @@ float Ground2(glm::vec3 a, glm::vec3 b) {
 
 }  // namespace
 
+Bot::Bot() = default;
+
+Bot::Bot(bool human) {
+    if (human) hand_ = std::make_unique<HumanHand>();
+}
+
+Bot::~Bot() = default;
+
+bool Bot::Ready(const engine::Object& thing) {
+    return !hand_ || hand_->Reacted(thing.GetInstanceID(), now_);
+}
+
 void Bot::Release() {
     if (!walking_) return;
     engine::Input::PointerUp(finger_);
@@ -69,7 +82,7 @@ bool Bot::TapSomething() {
             if (frame_ - panelSeen_[panel->GetInstanceID()] < static_cast<int>(kWindowSettleSeconds * 60))
                 return true;
             Release();
-            if (rest_ > 0) return true;
+            if (rest_ > 0 || !Ready(*panel)) return true;
             Tap(ScreenOf(*close->transform()));
             return true;
         }
@@ -78,7 +91,7 @@ bool Bot::TapSomething() {
     if (GuidePanel* guide = GuidePanel::Instance.get(); guide && guide->b_Guideing) {
         if (engine::Button* copy = guide->guide_btn.get()) {
             Release();
-            if (rest_ > 0) return true;
+            if (rest_ > 0 || !Ready(*copy)) return true;
             Tap(ScreenOf(*copy->transform()));
             return true;
         }
@@ -92,7 +105,7 @@ bool Bot::TapSomething() {
         // A card still hopping into its slot is left until it has landed.
         if (engine::Tweens::IsTweening(engine::TweenTag(card->gameObject()))) continue;
         Release();
-        if (rest_ > 0) return true;
+        if (rest_ > 0 || !Ready(*card)) return true;
         Tap(ScreenOf(*card->transform()));
         return true;
     }
@@ -132,9 +145,12 @@ void Bot::Walk(double now) {
         return;
     }
 
+    // A person sees a new target a moment late and keeps going meanwhile.
+    if (!Ready(*best)) return;
     glm::vec3 d = goal - from;
     glm::vec2 dir{d.x, -d.z};
     if (glm::dot(dir, dir) > 1e-6f) dir = glm::normalize(dir);
+    if (hand_) dir = hand_->Steer(dir, now);
     if (!walking_) {
         finger_ = WalkCentre();
         engine::Input::PointerDown(finger_);
@@ -158,6 +174,7 @@ void Bot::Walk(double now) {
 
 void Bot::Step(double now) {
     ++frame_;
+    now_ = now;
     if (tapUpPending_) {
         engine::Input::PointerUp(tapAt_);
         tapUpPending_ = false;
@@ -168,6 +185,7 @@ void Bot::Step(double now) {
         --rest_;
         return;
     }
+    if (hand_ && hand_->Resting(now)) return Release();
     if (TapSomething()) return;
     Walk(now);
 }

@@ -1,20 +1,26 @@
 #pragma once
 #include <glm/glm.hpp>
 #include <map>
+#include <memory>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 
 namespace grove {
 
+class HumanHand;
 class TaskController;
 
 // Plays the game through the pointer, like a player with one finger: it walks to the nearest
 // ripe tree or drop by dragging the joystick, hands in complete orders by tapping their cards and
 // closes the level-up window. It reads the world only through public accessors and feeds
-// engine::Input once per frame (before the frame's step).
+// engine::Input once per frame (before the frame's step). By default it reacts at once and steers
+// perfectly; a human bot plays through a HumanHand's reaction time, aiming error and rests.
 class Bot {
   public:
+    Bot();
+    explicit Bot(bool human);
+    ~Bot();
     // Where the finger presses to walk, as a fraction of the screen: the middle of the map view,
     // clear of the panels.
     static constexpr glm::vec2 kWalkCentre{0.5f, 0.54f};
@@ -34,10 +40,15 @@ class Bot {
 
   private:
     bool TapSomething();
+    // Whether `thing` may be acted on now: at once for the perfect bot, after the hand's reaction
+    // time for the human one.
+    bool Ready(const engine::Object& thing);
     void Tap(glm::vec2 at);
     void Walk(double now);
     void Release();
 
+    std::unique_ptr<HumanHand> hand_;
+    double now_ = 0;
     bool walking_ = false;
     bool tapUpPending_ = false;
     int rest_ = 0;
