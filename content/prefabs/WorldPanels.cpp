@@ -89,9 +89,9 @@ void BuildMapPanel(engine::GameObject& root, const engine::SpriteAtlas& atlas) {
 
     engine::GameObject* count = MakeRect("Count", card->transform());
     Place(count, {0, 1}, {0, 1}, {124, -10}, {196, 60});
-    auto* text = MakeText(count, "0/0", 50, Color::FromBytes(250, 246, 226));
+    // Shrinks to fit "10/10 ripe" and the like.
+    auto* text = FitLabel(count, "0/0", 50, Color::FromBytes(250, 246, 226));
     text->alignment = engine::TextAnchor::MiddleLeft;
-    text->bold = true;
     panel->tx_count = text;
 
     engine::GameObject* bar = MakeRect("Time", card->transform());
@@ -149,6 +149,15 @@ void BuildTouchPanel(engine::GameObject& root, const engine::SpriteAtlas& atlas)
     controller->AddState("Drag", clip);
     guide->AddComponent<engine::Animator>()->SetController(controller);
     panel->go_Guide = guide;
+
+    // The first steps' tip, between the hint and the order cards.
+    engine::GameObject* tip = MakeRect("GuideTip", root.transform());
+    Place(tip, {0.5f, 0}, {0.5f, 0.5f}, {0, 575}, {820, 110});
+    MakeSpriteImage(tip, atlas.GetSprite("card"), Color::FromBytes(34, 60, 40, 215), true);
+    engine::GameObject* tipText = MakeRect("tx_GuideTip", tip->transform());
+    Place(tipText, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {770, 90});
+    panel->tx_GuideTip = FitLabel(tipText, "", 44, Color::FromBytes(250, 246, 226));
+    panel->go_GuideTip = tip;
 }
 
 }  // namespace

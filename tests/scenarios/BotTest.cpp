@@ -16,8 +16,8 @@ namespace {
 // The bot plays the real game through the pointer, as --autoplay runs it.
 class BotTest : public grove::testing::WorldFixture {
   protected:
-    void Play(double seconds) {
-        grove::Bot bot;
+    void Play(double seconds, bool human = false) {
+        grove::Bot bot(human);
         int frames = static_cast<int>(seconds * 60);
         for (int i = 0; i < frames; ++i) {
             engine::Input::BeginFrame();
@@ -43,6 +43,18 @@ TEST_F(BotTest, TwoMinutesOfPlayHarvestHandInAndLevelUp) {
               "0");
     // The level-up window was closed again, and the board is full.
     EXPECT_EQ(engine::SceneManager::FindObjectOfType<grove::LevelUpPanel>(), nullptr);
+}
+
+// With a person's reaction time, aim and rests the first order still comes within a minute of
+// the first step, and the run reports when.
+TEST_F(BotTest, AHumanHandHandsInTheFirstOrderWithinAMinuteOfTheFirstStep) {
+    StartGame();
+    Play(75, true);
+    const grove::RunStats::Milestones& reached = grove::RunStats::Reached();
+    ASSERT_TRUE(reached.firstMove.has_value());
+    ASSERT_TRUE(reached.firstOrder.has_value()) << "no order in 75 s";
+    EXPECT_LT(*reached.firstOrder - *reached.firstMove, 60.0);
+    EXPECT_GT(*reached.firstOrder, *reached.firstMove);
 }
 
 }  // namespace
