@@ -1,28 +1,12 @@
 #include "game/config/ConfigManager.h"
 
+#include <type_traits>
 #include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "engine/scene/Resources.h"
-#include "game/config/AchievementsTemplate.h"
-#include "game/config/BranchTemplate.h"
-#include "game/config/BuffTemplate.h"
-#include "game/config/CharacterGainTemplate.h"
-#include "game/config/DrawTemplate.h"
-#include "game/config/EquipTemplate.h"
-#include "game/config/EquipUpgradeConsumptionTemplate.h"
-#include "game/config/FinishedTemplate.h"
-#include "game/config/GainTemplate.h"
-#include "game/config/MapTemplate.h"
-#include "game/config/MessageTemplate.h"
-#include "game/config/PlayerLevelTemplate.h"
-#include "game/config/PropTemplate.h"
-#include "game/config/RarityEffectTemplate.h"
-#include "game/config/SoundTemplate.h"
-#include "game/config/StringTemplate.h"
-#include "game/config/TreeTemplate.h"
-#include "game/config/WeaponTemplate.h"
+#include "game/config/Tables.h"
 
 namespace grove {
 
@@ -48,25 +32,12 @@ void ConfigManager::Initialize() {
     std::string language = sLanguage;
     if (onLanguageConvert) language = onLanguageConvert(language);
 
-    AchievementsTemplate::SetSerializeCsv(GetConfigText("AchievementsTemplate"));
-    BranchTemplate::SetSerializeCsv(GetConfigText("BranchTemplate"));
-    BuffTemplate::SetSerializeCsv(GetConfigText("BuffTemplate"));
-    CharacterGainTemplate::SetSerializeCsv(GetConfigText("CharacterGainTemplate"));
-    DrawTemplate::SetSerializeCsv(GetConfigText("DrawTemplate"));
-    EquipTemplate::SetSerializeCsv(GetConfigText("EquipTemplate"));
-    EquipUpgradeConsumptionTemplate::SetSerializeCsv(GetConfigText("EquipUpgradeConsumptionTemplate"));
-    FinishedTemplate::SetSerializeCsv(GetConfigText("FinishedTemplate"));
-    GainTemplate::SetSerializeCsv(GetConfigText("GainTemplate"));
-    MapTemplate::SetSerializeCsv(GetConfigText("MapTemplate"));
-    MessageTemplate::SetSerializeCsv(GetConfigText("MessageTemplate"));
-    PlayerLevelTemplate::SetSerializeCsv(GetConfigText("PlayerLevelTemplate"));
-    PropTemplate::SetSerializeCsv(GetConfigText("PropTemplate"));
-    RarityEffectTemplate::SetSerializeCsv(GetConfigText("RarityEffectTemplate"));
-    SoundTemplate::SetSerializeCsv(GetConfigText("SoundTemplate"));
-    StringTemplate::SetSerializeCsv(
-        GetConfigText(language == "chinese" ? "StringTemplate_Chinese" : "StringTemplate"));
-    TreeTemplate::SetSerializeCsv(GetConfigText("TreeTemplate"));
-    WeaponTemplate::SetSerializeCsv(GetConfigText("WeaponTemplate"));
+    Tables::ForEach([&]<class T>() {
+        std::string_view name = T::kName;
+        if constexpr (std::is_same_v<T, StringTemplate>)
+            if (language == "chinese") name = kChineseStringTable;
+        T::SetSerializeCsv(GetConfigText(std::string(name)));
+    });
 }
 
 std::string ConfigManager::GetConfigText(const std::string& name) {

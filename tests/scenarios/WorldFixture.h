@@ -36,7 +36,7 @@ class WorldFixture : public GameBoot {
     void Restart() {
         StopDrawing();
         engine::PlayerPrefs::Close();
-        ResetEngineState();
+        engine::ResetEngineState();
         engine::Resources::Clear();
         engine::PlayerPrefs::Open(dataDir);
         if (const char* assets = std::getenv("GROVE_ASSETS_DIR")) engine::Resources::SetAssetsRoot(assets);
