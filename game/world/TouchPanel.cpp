@@ -3,13 +3,18 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/base/GamePlayerPrefs.h"
+#include "game/base/SKUtils.h"
 #include "game/config/StringTemplate.h"
 #include "game/save/Archives.h"
+#include "game/world/MapManager.h"
+#include "game/world/PlayerMove.h"
+#include "game/world/Tree.h"
 
 namespace grove {
 
@@ -56,6 +61,22 @@ void TouchPanel::Update() {
     bool tipShown = !b_Down || CurrentTip() != Tip::Move;
     if (engine::GameObject* tip = go_GuideTip.get(); tip && tip->activeSelf() != tipShown)
         tip->SetActive(tipShown);
+    PointAtTree();
+}
+
+void TouchPanel::PointAtTree() {
+    engine::RectTransform* mark = rect_TreeMark.get();
+    if (!mark) return;
+    MapManager* map = MapManager::Current();
+    PlayerMove* player = map ? map->Player() : nullptr;
+    engine::Camera* camera = engine::Camera::main();
+    Tree* tree = b_Guide && CurrentTip() == Tip::Tree && player && camera && rectTransform
+                     ? map->NearestRipeTree(player->transform()->position())
+                     : nullptr;
+    if (mark->gameObject()->activeSelf() != (tree != nullptr)) mark->gameObject()->SetActive(tree != nullptr);
+    if (!tree) return;
+    glm::vec2 at = SKUtils::WorldToUgui(*tree->gameObject(), *rectTransform, *camera);
+    mark->SetLocalPosition({at.x, at.y + kTreeMarkLift, 0});
 }
 
 const char* TouchPanel::TipText(Tip tip) {
@@ -97,6 +118,7 @@ void TouchPanel::SuperOnStart() {
     if (Archives::GetArchiveCount(ArchivesType::Guide, 0) != 0) {
         if (engine::GameObject* guide = go_Guide.get()) guide->SetActive(false);
         if (engine::GameObject* tip = go_GuideTip.get()) tip->SetActive(false);
+        if (engine::RectTransform* mark = rect_TreeMark.get()) mark->gameObject()->SetActive(false);
         return;
     }
     b_Guide = true;
@@ -112,6 +134,7 @@ void TouchPanel::OnGuideChanged() {
     b_Guide = false;
     if (engine::GameObject* guide = go_Guide.get()) guide->SetActive(false);
     if (engine::GameObject* tip = go_GuideTip.get()) tip->SetActive(false);
+    if (engine::RectTransform* mark = rect_TreeMark.get()) mark->gameObject()->SetActive(false);
     StopListening();
 }
 
@@ -136,6 +159,7 @@ void TouchPanel::RemapRefs(const engine::CloneMap& map) {
     map.Remap(go_Guide);
     map.Remap(go_GuideTip);
     map.Remap(tx_GuideTip);
+    map.Remap(rect_TreeMark);
 }
 
 }  // namespace grove

@@ -31,6 +31,9 @@ class TouchPanel : public TouchController {
     bool b_Guide = false;
     engine::Ref<engine::GameObject> go_GuideTip;
     engine::Ref<engine::Text> tx_GuideTip;
+    // While the tree tip shows, this mark points at the nearest ripe tree (panel units above it).
+    engine::Ref<engine::RectTransform> rect_TreeMark;
+    static constexpr float kTreeMarkLift = 340;
 
     // The first steps' tips, in order, and the saved index of the one showing.
     enum class Tip { Move = 0, Tree = 1, Gather = 2 };
@@ -53,6 +56,7 @@ class TouchPanel : public TouchController {
     void OnStackChanged();
     void Advance(Tip reached);
     void ShowTip();
+    void PointAtTree();
     void StopListening();
     void Fade(float from, float to);
     engine::ListenerKey guideListener_;

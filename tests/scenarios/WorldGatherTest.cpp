@@ -182,6 +182,9 @@ TEST_F(WorldGatherTest, TheFirstTipsWalkThroughMovingShakingATreeAndGathering) {
     EXPECT_EQ(text(), says(TouchPanel::Tip::Tree));
     EXPECT_TRUE(tip->activeSelf()) << "the later tips stay up while the character walks";
     Release();
+    AdvanceSeconds(2);
+    ASSERT_NE(map()->NearestRipeTree(player()->transform()->position()), nullptr);
+    EXPECT_TRUE(panel->rect_TreeMark->gameObject()->activeSelf()) << "a mark points at the nearest ripe tree";
 
     Restart();
     panel = player()->touchPanel.get();
@@ -190,6 +193,8 @@ TEST_F(WorldGatherTest, TheFirstTipsWalkThroughMovingShakingATreeAndGathering) {
     EXPECT_EQ(text(), says(TouchPanel::Tip::Tree)) << "the moving tip does not come back";
     PlayerUpwardProp::Instance->AddToUpward(BranchType::branch0);
     EXPECT_EQ(text(), says(TouchPanel::Tip::Gather));
+    StepFrames(1);
+    EXPECT_FALSE(panel->rect_TreeMark->gameObject()->activeSelf()) << "the tree was found";
     Archives::AddArchiveCount(ArchivesType::Guide, 1, "null");  // the first card is complete
     StepFrames(1);
     EXPECT_FALSE(tip->activeSelf());
