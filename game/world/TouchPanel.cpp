@@ -58,7 +58,7 @@ void TouchPanel::Update() {
     if (engine::GameObject* guide = go_Guide.get(); guide && guide->activeSelf() == b_Down)
         guide->SetActive(!b_Down);
     // The first tip goes with the hand; the later ones stay up while the character walks.
-    bool tipShown = !b_Down || CurrentTip() != Tip::Move;
+    bool tipShown = !b_Down || tip_ != Tip::Move;
     if (engine::GameObject* tip = go_GuideTip.get(); tip && tip->activeSelf() != tipShown)
         tip->SetActive(tipShown);
     PointAtTree();
@@ -70,7 +70,7 @@ void TouchPanel::PointAtTree() {
     MapManager* map = MapManager::Current();
     PlayerMove* player = map ? map->Player() : nullptr;
     engine::Camera* camera = engine::Camera::main();
-    Tree* tree = b_Guide && CurrentTip() == Tip::Tree && player && camera && rectTransform
+    Tree* tree = b_Guide && tip_ == Tip::Tree && player && camera && rectTransform
                      ? map->NearestRipeTree(player->transform()->position())
                      : nullptr;
     if (mark->gameObject()->activeSelf() != (tree != nullptr)) mark->gameObject()->SetActive(tree != nullptr);
@@ -91,13 +91,14 @@ const char* TouchPanel::TipText(Tip tip) {
     return "";
 }
 
-TouchPanel::Tip TouchPanel::CurrentTip() {
+TouchPanel::Tip TouchPanel::SavedTip() {
     int saved = GamePlayerPrefs::GetInt(kTipKey, 0);
     return static_cast<Tip>(std::clamp(saved, 0, static_cast<int>(Tip::Gather)));
 }
 
 void TouchPanel::Advance(Tip reached) {
-    if (CurrentTip() >= reached) return;
+    if (tip_ >= reached) return;
+    tip_ = reached;
     GamePlayerPrefs::SetInt(kTipKey, static_cast<int>(reached));
     ShowTip();
 }
@@ -105,7 +106,7 @@ void TouchPanel::Advance(Tip reached) {
 void TouchPanel::ShowTip() {
     engine::Text* text = tx_GuideTip.get();
     if (!text) return;
-    auto entry = StringTemplate::Tem(TipText(CurrentTip()));
+    auto entry = StringTemplate::Tem(TipText(tip_));
     text->text = entry ? entry->text : "";
 }
 
@@ -126,6 +127,7 @@ void TouchPanel::SuperOnStart() {
     stackListener_ =
         Archives::AddCallback(ArchivesType::PropCount, Listener(this, &TouchPanel::OnStackChanged));
     listening_ = true;
+    tip_ = SavedTip();
     ShowTip();
 }
 

@@ -39,7 +39,8 @@ class TouchPanel : public TouchController {
     enum class Tip { Move = 0, Tree = 1, Gather = 2 };
     static constexpr const char* kTipKey = "GuideTip";
     static const char* TipText(Tip tip);
-    static Tip CurrentTip();
+    // The saved step (Move when none was saved).
+    static Tip SavedTip();
 
     static constexpr float kFadeSeconds = 0.1f;
 
@@ -61,6 +62,7 @@ class TouchPanel : public TouchController {
     void Fade(float from, float to);
     engine::ListenerKey guideListener_;
     engine::ListenerKey stackListener_;
+    Tip tip_ = Tip::Move;
     bool listening_ = false;
 };
 
