@@ -6,9 +6,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <iostream>
 #include <nlohmann/json.hpp>
 
 #include "content/GameRun.h"
+#include "content/SaveTools.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
@@ -35,7 +38,24 @@ struct Options {
     int height = 960;
     std::string untilScene;
     double summaryEvery = 0;
+    std::string exportSave;
+    std::string importSave;
+    bool listBackups = false;
+    long long restoreBackup = 0;
 };
+
+// A number from `min` to `max` (both finite); "nan", "inf" and the like are no run length.
+CLI::Validator FiniteRange(double min, double max, const std::string& what) {
+    return CLI::Validator(
+        [=](std::string& text) -> std::string {
+            char* end = nullptr;
+            double value = std::strtod(text.c_str(), &end);
+            if (text.empty() || *end != '\0' || !std::isfinite(value) || value < min || value > max)
+                return "must be " + what + ", got \"" + text + "\"";
+            return {};
+        },
+        what);
+}
 
 std::string AssetsDir() {
     if (const char* env = std::getenv("GROVE_ASSETS_DIR"); env && *env) return env;
@@ -49,18 +69,24 @@ int main(int argc, char** argv) {
     CLI::App cli{"Grove: walk over a growing map, shake ripe trees, fill orders."};
     cli.add_flag("--headless", o.headless, "No window and no sound, on virtual time");
     auto* secondsOpt =
-        cli.add_option("--seconds", o.seconds, "End after this many seconds of the run's own time");
-    cli.add_option("--frames", o.frames, "End after this many frames")->excludes(secondsOpt);
+        cli.add_option("--seconds", o.seconds, "End after this many seconds of the run's own time")
+            ->check(FiniteRange(0, 366.0 * 86400, "a number of seconds from 0 to 31622400 (a year)"));
+    cli.add_option("--frames", o.frames, "End after this many frames")
+        ->excludes(secondsOpt)
+        ->check(FiniteRange(0, 1e10, "a whole number of frames from 0 to 10000000000"));
     cli.add_option("--speed", o.speed,
                    "Headless: run at most this many times real time (default: as fast as possible)")
-        ->check(CLI::PositiveNumber);
+        ->check(FiniteRange(1e-3, 1e6,
+                            "a factor of real time from 0.001 to 1000000 (leave it out to run as fast as "
+                            "possible)"));
     cli.add_option("--start-time", o.startTime,
                    "Headless: wall clock at start, \"yyyy-MM-dd HH:mm:ss\" (default: now)");
     cli.add_option("--data-dir", o.dataDir, "Folder of the saved game (default: $XDG_DATA_HOME/grove)");
     cli.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame");
     cli.add_option("--seed", o.seed, "Seed of the random source");
     cli.add_option("--language", o.language,
-                   "Language of the texts: english or chinese (default: from the locale)");
+                   "Language of the texts: english or chinese (default: from the locale)")
+        ->check(CLI::IsMember({"english", "chinese"}));
     auto* autoplayOpt = cli.add_option("--autoplay", o.autoplay,
                                        "A bot plays through the real pointer path; --autoplay=human "
                                        "gives it a person's reaction time, aim and rests")
@@ -73,13 +99,35 @@ int main(int argc, char** argv) {
                    "End at the first frame in which this scene is active (benchmarks)");
     cli.add_option("--summary-every", o.summaryEvery,
                    "Also print the summary line every this many seconds of the run's own time")
-        ->check(CLI::PositiveNumber);
+        ->check(FiniteRange(1e-3, 366.0 * 86400, "a number of seconds from 0.001 to 31622400"));
+    auto* exportOpt = cli.add_option("--export-save", o.exportSave,
+                                     "Write the whole save as one JSON document to FILE, then exit");
+    auto* importOpt = cli.add_option("--import-save", o.importSave,
+                                     "Replace the save by a document that --export-save wrote, then exit")
+                          ->excludes(exportOpt);
+    auto* listOpt = cli.add_flag("--list-backups", o.listBackups,
+                                 "List the backups kept beside the save, numbered, then exit")
+                        ->excludes(exportOpt)
+                        ->excludes(importOpt);
+    cli.add_option("--restore-backup", o.restoreBackup, "Restore backup N of --list-backups, then exit")
+        ->excludes(exportOpt)
+        ->excludes(importOpt)
+        ->excludes(listOpt);
     cli.add_option("--width", o.width, "Window width in pixels")->check(CLI::Range(64, 8192));
     cli.add_option("--height", o.height, "Window height in pixels")->check(CLI::Range(64, 8192));
     CLI11_PARSE(cli, argc, argv);
 
     if (!o.logFile.empty() && !engine::Log::OpenFile(o.logFile))
         std::fprintf(stderr, "Cannot open the log file %s\n", o.logFile.c_str());
+
+    // The jobs on the save do their work and end without starting the game.
+    const std::filesystem::path saveDir =
+        o.dataDir.empty() ? engine::DataFolder::Default() : std::filesystem::path(o.dataDir);
+    if (!o.exportSave.empty()) return grove::content::ExportSave(saveDir, o.exportSave, std::cout, std::cerr);
+    if (!o.importSave.empty()) return grove::content::ImportSave(saveDir, o.importSave, std::cout, std::cerr);
+    if (o.listBackups) return grove::content::ListBackups(saveDir, std::cout, std::cerr);
+    if (cli.count("--restore-backup"))
+        return grove::content::RestoreBackup(saveDir, o.restoreBackup, std::cout, std::cerr);
 
     grove::content::GameSetup setup;
     setup.headless = o.headless;
@@ -124,9 +172,9 @@ int main(int argc, char** argv) {
         };
     }
     if (!o.untilScene.empty()) {
-        run.shouldQuit = [name = o.untilScene] {
+        run.shouldQuit = [name = o.untilScene, stop = run.shouldQuit] {
             engine::Scene* active = engine::SceneManager::GetActiveScene();
-            return active && active->name() == name;
+            return (stop && stop()) || (active && active->name() == name);
         };
     }
     engine::RunResult result = engine::Platform::Run(run);
@@ -136,6 +184,7 @@ int main(int argc, char** argv) {
     std::printf("%s\n", summary.dump().c_str());
     std::fflush(stdout);
     grove::content::StopGame();
+    if (int signal = grove::content::StopSignal()) return 128 + signal;
     bool screenshotFailed = !o.screenshot.empty() && !result.screenshotSaved;
     return result.error.empty() && !screenshotFailed ? 0 : 1;
 }

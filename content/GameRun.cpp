@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <memory>
 
 #include "content/Content.h"
@@ -45,6 +46,24 @@ std::unique_ptr<Bot>& TheBot() {
     static std::unique_ptr<Bot> bot;
     return bot;
 }
+
+volatile std::sig_atomic_t g_stopSignal = 0;
+
+void OnStopSignal(int signal) {
+    g_stopSignal = signal;
+}
+
+// SIGTERM and SIGINT end the run like the window's close button: after the frame, with the
+// save closed and the summary printed.
+void CatchStopSignals() {
+    g_stopSignal = 0;
+    struct sigaction action {};
+    action.sa_handler = OnStopSignal;
+    sigemptyset(&action.sa_mask);
+    for (int signal : {SIGTERM, SIGINT}) sigaction(signal, &action, nullptr);
+    // SDL would turn them into a quit event, which a headless run never reads.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+}
 }  // namespace
 
 bool StartGame(const GameSetup& setup, std::string& error) {
@@ -59,11 +78,14 @@ bool StartGame(const GameSetup& setup, std::string& error) {
     if (setup.headless) {
         engine::Clock::time_point start = engine::Clock::Now();
         if (!setup.startTime.empty() && !engine::Clock::Parse(setup.startTime, start)) {
-            error = "--start-time must read \"yyyy-MM-dd HH:mm:ss\", got \"" + setup.startTime + "\"";
+            error = "--start-time must read \"yyyy-MM-dd HH:mm:ss\" with a year from " +
+                    std::to_string(engine::Clock::kFirstYear) + " to " +
+                    std::to_string(engine::Clock::kLastYear) + ", got \"" + setup.startTime + "\"";
             return false;
         }
         engine::Clock::Set(start);
     }
+    CatchStopSignals();
     engine::Input::SetDebugKeys(setup.debugKeys);
     if (setup.autoplay) TheBot() = std::make_unique<Bot>(setup.humanBot);
     OrbUtils::SetLanguage(setup.language);
@@ -99,6 +121,11 @@ void WireRun(engine::RunOptions& run) {
     run.saveScreenshot = [](const std::string& path) {
         return TheRenderer() && TheRenderer()->SaveScreenshot(path);
     };
+    run.shouldQuit = [] { return g_stopSignal != 0; };
+}
+
+int StopSignal() {
+    return g_stopSignal;
 }
 
 nlohmann::ordered_json Summary(const engine::RunResult& result) {

@@ -22,8 +22,11 @@ struct GameSetup {
 
 // Opens the save, sets the clocks, registers the content and loads the start scene.
 bool StartGame(const GameSetup& setup, std::string& error);
-// Connects the drawing, the input and the bot to the driver's run.
+// Connects the drawing, the input and the bot to the driver's run; SIGTERM and SIGINT end it
+// after the current frame.
 void WireRun(engine::RunOptions& run);
+// The signal that ended the run, or 0.
+int StopSignal();
 // The one-line summary printed at exit.
 nlohmann::ordered_json Summary(const engine::RunResult& result);
 void StopGame();

@@ -30,7 +30,11 @@ class Clock {
 
     // Local time as "yyyy-MM-dd HH:mm:ss".
     static std::string Format(time_point t);
-    // Reads "yyyy-MM-dd HH:mm:ss" (or "yyyy-MM-dd"); false when the text is not such a date.
+    // The years a date may name: the clock's ticks cover them without overflow, with room left.
+    static constexpr int kFirstYear = 1970;
+    static constexpr int kLastYear = 2200;
+    // Reads "yyyy-MM-dd HH:mm:ss" (or "yyyy-MM-dd"); false when the text is not such a date or
+    // its year lies outside kFirstYear..kLastYear.
     static bool Parse(const std::string& text, time_point& out);
 
     // Seconds since 1970-01-01 00:00 on the local clock (the local offset added to Unix time).

@@ -6,7 +6,8 @@
 
 namespace engine {
 
-BackgroundSync::BackgroundSync(const std::filesystem::path& file) {
+BackgroundSync::BackgroundSync(const std::filesystem::path& file, std::chrono::milliseconds interval)
+    : interval_(interval) {
     if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) !=
         SQLITE_OK) {
         Log::Warning(std::string("Preference store: no background sync (") + sqlite3_errmsg(db_) +
@@ -16,6 +17,8 @@ BackgroundSync::BackgroundSync(const std::filesystem::path& file) {
         return;
     }
     sqlite3_busy_timeout(db_, 1000);
+    // A connection finds the log only once it has read the file; until then a checkpoint does nothing.
+    sqlite3_exec(db_, "PRAGMA schema_version", nullptr, nullptr, nullptr);
     worker_ = std::thread([this] { Run(); });
 }
 
@@ -31,16 +34,19 @@ BackgroundSync::~BackgroundSync() {
     sqlite3_close_v2(db_);
 }
 
-void BackgroundSync::Request() {
+void BackgroundSync::Request(bool now) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         ++requested_;
+        urgent_ = urgent_ || now;
     }
     wake_.notify_one();
 }
 
 void BackgroundSync::Wait() {
     std::unique_lock<std::mutex> lock(mutex_);
+    if (requested_ > served_) urgent_ = true;
+    wake_.notify_one();
     done_.wait(lock, [this] { return served_ >= requested_ || stop_; });
 }
 
@@ -49,6 +55,9 @@ void BackgroundSync::Run() {
     while (true) {
         wake_.wait(lock, [this] { return stop_ || requested_ > served_; });
         if (requested_ == served_ && stop_) return;
+        // A sync soon after the last one waits out the interval, so a burst of changes costs one.
+        wake_.wait_until(lock, lastSync_ + interval_, [this] { return stop_ || urgent_; });
+        urgent_ = false;
         long long serving = requested_;
         lock.unlock();
         // The log is synced before its frames are copied, and the file after a complete copy,
@@ -57,6 +66,7 @@ void BackgroundSync::Run() {
         if (rc != SQLITE_OK && rc != SQLITE_BUSY)
             Log::Error(std::string("Preference store: background sync failed: ") + sqlite3_errmsg(db_));
         lock.lock();
+        lastSync_ = std::chrono::steady_clock::now();
         served_ = serving;
         done_.notify_all();
     }

@@ -15,6 +15,14 @@ struct PrefsState {
     std::unique_ptr<PrefsDatabase> db;
     std::filesystem::path file;
     std::set<std::string, std::less<>> reported;
+    PrefsOpenReport opened;
+    // The file that Open could not open; the run goes on in memory meanwhile.
+    std::filesystem::path unopened;
+    bool readOnly = false;
+    bool originalKept = false;
+    // The rotating backups, read into memory on first use.
+    std::vector<std::unique_ptr<PrefsDatabase>> backups;
+    bool backupsRead = false;
 };
 
 PrefsState& State() {
@@ -46,12 +54,12 @@ const char* KindName(PrefKind kind) {
 }
 
 // The stored value when it is of the wanted kind; otherwise nothing (and the mismatch logged).
-std::optional<PrefValue> GetOfKind(std::string_view key, PrefKind wanted) {
-    auto v = PlayerPrefs::Database().Get(key);
+const PrefValue* GetOfKind(std::string_view key, PrefKind wanted) {
+    const PrefValue* v = PlayerPrefs::Database().Find(key);
     if (v && v->kind != wanted) {
         PlayerPrefs::ReportUnreadable(
             key, std::string("it holds ") + KindName(v->kind) + ", not " + KindName(wanted));
-        return std::nullopt;
+        return nullptr;
     }
     return v;
 }
@@ -71,9 +79,15 @@ bool PlayerPrefs::Open(const std::filesystem::path& dataDir) {
     Close();
     PrefsState& s = State();
     std::filesystem::path file = dataDir / kFileName;
-    s.db = PrefsDatabase::OpenFile(file);
+    s.db = PrefsDatabase::OpenFile(file, PrefsDatabase::Options{}, &s.opened);
     if (!s.db) {
-        Log::Error("Preference store: nothing of this run will be kept on disk");
+        Log::Error("Preference store: nothing of this run will be kept on disk until " + dataDir.string() +
+                   " can be written");
+        s.db = PrefsDatabase::OpenMemoryCopyOf(file);
+        s.unopened = file;
+        if (s.db && s.db->Count() > 0)
+            Log::Info("Preference store: this run starts from the " + std::to_string(s.db->Count()) +
+                      " values still readable in " + file.string());
         return false;
     }
     s.file = file;
@@ -85,7 +99,98 @@ void PlayerPrefs::Close() {
     if (s.db) s.db->Sync();
     s.db.reset();
     s.file.clear();
+    s.unopened.clear();
+    s.opened = {};
+    s.readOnly = false;
+    s.originalKept = false;
+    s.backups.clear();
+    s.backupsRead = false;
     s.reported.clear();
+}
+
+const PrefsOpenReport& PlayerPrefs::LastOpen() {
+    return State().opened;
+}
+
+std::string PlayerPrefs::WriteProblem() {
+    PrefsState& s = State();
+    if (s.readOnly) return {};
+    if (!s.unopened.empty())
+        return "The saved game cannot be written to " + s.unopened.parent_path().string() +
+               ". Nothing of this session is kept until it can.";
+    if (s.db && s.db->PendingWrites() > 0)
+        return "The saved game cannot be written to " + s.file.parent_path().string() +
+               " (the disk may be full or write-protected). This session's progress is kept in memory "
+               "until it can.";
+    return {};
+}
+
+bool PlayerPrefs::RetryWrites() {
+    PrefsState& s = State();
+    if (!s.unopened.empty()) {
+        auto values = Database().Entries();
+        auto opened = PrefsDatabase::OpenFile(s.unopened, PrefsDatabase::Options{}, &s.opened);
+        if (!opened) return false;
+        // The run started from what could be read of the file, so its values hold all of it.
+        if (!opened->ReplaceAll(values)) return false;
+        s.db = std::move(opened);
+        s.file = s.unopened;
+        s.unopened.clear();
+        s.db->SetReadOnly(s.readOnly);
+        s.db->RequestSync(true);
+        Log::Info("Preference store: " + s.file.string() + " opened; this run's values are on disk");
+        return true;
+    }
+    return Database().RetryPending();
+}
+
+void PlayerPrefs::SetReadOnly(bool readOnly) {
+    State().readOnly = readOnly;
+    Database().SetReadOnly(readOnly);
+}
+
+std::vector<std::pair<std::string, PrefValue>> PlayerPrefs::Entries() {
+    return Database().Entries();
+}
+
+std::vector<PrefsBackup> PlayerPrefs::Backups() {
+    PrefsState& s = State();
+    return s.file.empty() ? std::vector<PrefsBackup>{} : PrefsDatabase::ListBackups(s.file);
+}
+
+bool PlayerPrefs::RestoreBackup(const std::filesystem::path& backup, std::string& problem) {
+    if (FilePath().empty()) {
+        problem = "the saved game is not open";
+        return false;
+    }
+    State().reported.clear();
+    return Database().RestoreBackup(backup, problem);
+}
+
+void PlayerPrefs::KeepOriginal() {
+    PrefsState& s = State();
+    if (s.originalKept || s.file.empty()) return;
+    s.originalKept = true;
+    std::filesystem::path kept = KeepCopy();
+    if (!kept.empty()) Log::Info("Preference store: the saved game as it was is kept in " + kept.string());
+}
+
+std::vector<PrefValue> PlayerPrefs::BackupValues(std::string_view key) {
+    PrefsState& s = State();
+    if (!s.backupsRead && !s.file.empty()) {
+        s.backupsRead = true;
+        for (const PrefsBackup& b : PrefsDatabase::ListBackups(s.file))
+            if (b.kind == PrefsBackup::Kind::Rotating)
+                if (auto copy = PrefsDatabase::OpenMemoryCopyOf(b.path)) s.backups.push_back(std::move(copy));
+    }
+    std::vector<PrefValue> values;
+    for (const auto& backup : s.backups)
+        if (const PrefValue* v = backup->Find(key)) values.push_back(*v);
+    return values;
+}
+
+std::filesystem::path PlayerPrefs::KeepCopy() {
+    return Database().KeepCopy();
 }
 
 std::filesystem::path PlayerPrefs::FilePath() {
@@ -107,11 +212,15 @@ void PlayerPrefs::DeleteAll() {
 }
 
 void PlayerPrefs::Save() {
-    Database().Sync();
+    Database().RequestSync();
+}
+
+void PlayerPrefs::SaveNow() {
+    Database().RequestSync(true);
 }
 
 int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
-    auto v = GetOfKind(key, PrefKind::Int);
+    const PrefValue* v = GetOfKind(key, PrefKind::Int);
     if (!v) return defaultValue;
     if (v->i < std::numeric_limits<int>::min() || v->i > std::numeric_limits<int>::max()) {
         ReportUnreadable(key, "its int is out of range");
@@ -126,7 +235,7 @@ void PlayerPrefs::SetInt(std::string_view key, int value) {
 }
 
 float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
-    auto v = GetOfKind(key, PrefKind::Float);
+    const PrefValue* v = GetOfKind(key, PrefKind::Float);
     return v ? static_cast<float>(v->f) : defaultValue;
 }
 
@@ -136,8 +245,8 @@ void PlayerPrefs::SetFloat(std::string_view key, float value) {
 }
 
 std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
-    auto v = GetOfKind(key, PrefKind::Text);
-    return v ? std::move(v->text) : std::string(defaultValue);
+    const PrefValue* v = GetOfKind(key, PrefKind::Text);
+    return v ? v->text : std::string(defaultValue);
 }
 
 void PlayerPrefs::SetString(std::string_view key, std::string_view value) {

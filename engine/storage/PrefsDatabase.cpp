@@ -15,6 +15,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)";
+// Kept copies beyond this many (the newest) are removed when a new one is made.
+constexpr int kKeptCopies = 5;
+// The full check of a store is stopped after this long; a quick check plus the key check stand in.
+constexpr std::chrono::milliseconds kCheckBudget{3000};
+
 // Resets a statement when a use of it ends, whatever the way out.
 struct StatementUse {
     sqlite3_stmt* stmt;
@@ -40,7 +47,7 @@ std::string ErrorText(sqlite3* db) {
     return db ? sqlite3_errmsg(db) : "out of memory";
 }
 
-// Runs a pragma that answers rows of text; their texts joined by "; ".
+// Runs a statement that answers rows of text; their texts joined by "; ".
 int PragmaText(sqlite3* db, const char* sql, std::string& out) {
     sqlite3_stmt* stmt = nullptr;
     int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
@@ -56,6 +63,48 @@ int PragmaText(sqlite3* db, const char* sql, std::string& out) {
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
+bool HasTable(sqlite3* db) {
+    std::string answer;
+    return PragmaText(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'prefs'", answer) ==
+               SQLITE_OK &&
+           answer == "prefs";
+}
+
+// "ok", or what is wrong with the database: integrity_check sees index entries that quick_check
+// does not (a key missing from the key index lets a write insert it twice). Where the full check
+// takes too long it is stopped, and the quick check plus a count of keys by table and by index
+// stand in for it.
+std::string CheckDatabase(sqlite3* db) {
+    auto deadline = std::chrono::steady_clock::now() + kCheckBudget;
+    sqlite3_progress_handler(
+        db, 1000,
+        [](void* until) {
+            return std::chrono::steady_clock::now() >
+                           *static_cast<std::chrono::steady_clock::time_point*>(until)
+                       ? 1
+                       : 0;
+        },
+        &deadline);
+    std::string answer;
+    int rc = PragmaText(db, "PRAGMA integrity_check(20)", answer);
+    sqlite3_progress_handler(db, 0, nullptr, nullptr);
+    if (rc == SQLITE_OK) return answer;
+    if ((rc & 0xff) != SQLITE_INTERRUPT) return ErrorText(db);
+
+    if (PragmaText(db, "PRAGMA quick_check", answer) != SQLITE_OK) return ErrorText(db);
+    if (answer != "ok" || !HasTable(db)) return answer;
+    std::string counts;
+    if (PragmaText(db,
+                   "SELECT (SELECT count(*) FROM prefs NOT INDEXED) || ' ' || "
+                   "(SELECT count(DISTINCT key) FROM prefs NOT INDEXED) || ' ' || "
+                   "(SELECT count(*) FROM prefs INDEXED BY sqlite_autoindex_prefs_1)",
+                   counts) != SQLITE_OK)
+        return ErrorText(db);
+    auto first = counts.substr(0, counts.find(' '));
+    if (counts != first + " " + first + " " + first) return "keys by table, distinct and by index: " + counts;
+    return "ok";
+}
+
 void Rename(const fs::path& from, const fs::path& to) {
     std::error_code ec;
     if (fs::exists(from, ec)) fs::rename(from, to, ec);
@@ -67,12 +116,12 @@ fs::path WithSuffix(const fs::path& file, const std::string& suffix) {
     return p;
 }
 
-// name.damaged-20260314-100000 (and -2, -3 ... when that exists already).
-fs::path DamagedPath(const fs::path& file) {
+// name<suffix>20260314-100000 (and -2, -3 ... when that exists already).
+fs::path StampedPath(const fs::path& file, const std::string& suffix) {
     std::string stamp = Clock::Format(Clock::Now());
     std::erase_if(stamp, [](char c) { return c == '-' || c == ':'; });
     std::replace(stamp.begin(), stamp.end(), ' ', '-');
-    fs::path base = WithSuffix(file, ".damaged-" + stamp);
+    fs::path base = WithSuffix(file, suffix + stamp);
     fs::path p = base;
     std::error_code ec;
     for (int n = 2; fs::exists(p, ec); ++n) {
@@ -82,13 +131,66 @@ fs::path DamagedPath(const fs::path& file) {
     return p;
 }
 
+// Moves a store file with its log aside; false (with the reason) when it cannot be moved.
+bool MoveAside(const fs::path& file, const fs::path& to, std::string& problem) {
+    std::error_code ec;
+    fs::rename(file, to, ec);
+    if (ec) {
+        problem = ec.message();
+        return false;
+    }
+    Rename(WithSuffix(file, "-wal"), WithSuffix(to, "-wal"));
+    Rename(WithSuffix(file, "-shm"), WithSuffix(to, "-shm"));
+    return true;
+}
+
+// Opens a kept file read-only without changing it: its log is neither folded in nor removed.
+sqlite3* OpenForReading(const fs::path& file) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, static_cast<int*>(nullptr));
+        return db;
+    }
+    sqlite3_close_v2(db);
+    return nullptr;
+}
+
+// A row's value when its kind and its stored type agree.
+std::optional<PrefValue> ReadValue(sqlite3_stmt* row, int kindColumn, int valueColumn) {
+    PrefValue v;
+    int kind = sqlite3_column_int(row, kindColumn);
+    int type = sqlite3_column_type(row, valueColumn);
+    bool fits = false;
+    switch (kind) {
+        case static_cast<int>(PrefKind::Int):
+            fits = type == SQLITE_INTEGER;
+            v.i = sqlite3_column_int64(row, valueColumn);
+            break;
+        case static_cast<int>(PrefKind::Float):
+            fits = type == SQLITE_FLOAT || type == SQLITE_INTEGER;
+            v.f = sqlite3_column_double(row, valueColumn);
+            break;
+        case static_cast<int>(PrefKind::Text):
+            fits = type == SQLITE_TEXT;
+            if (fits) {
+                const unsigned char* text = sqlite3_column_text(row, valueColumn);
+                v.text.assign(reinterpret_cast<const char*>(text),
+                              static_cast<size_t>(sqlite3_column_bytes(row, valueColumn)));
+            }
+            break;
+    }
+    if (!fits) return std::nullopt;
+    v.kind = static_cast<PrefKind>(kind);
+    return v;
+}
+
 }  // namespace
 
 PrefsDatabase::PrefsDatabase(sqlite3* db) : db_(db) {}
 
 PrefsDatabase::~PrefsDatabase() {
     sync_.reset();
-    for (sqlite3_stmt* s : {get_, put_, delete_, deleteAll_, count_}) sqlite3_finalize(s);
+    for (sqlite3_stmt* s : {put_, delete_, deleteAll_}) sqlite3_finalize(s);
     sqlite3_close_v2(db_);
 }
 
@@ -96,8 +198,8 @@ PrefsDatabase::~PrefsDatabase() {
 // checkpoint would sync inside the game's write).
 constexpr int kCheckpointPages = 1000;
 
-void PrefsDatabase::StartBackgroundSync(const fs::path& file) {
-    sync_ = std::make_unique<BackgroundSync>(file);
+void PrefsDatabase::StartBackgroundSync(const fs::path& file, std::chrono::milliseconds interval) {
+    sync_ = std::make_unique<BackgroundSync>(file, interval);
     if (!sync_->running()) {
         sync_.reset();
         return;
@@ -111,9 +213,9 @@ void PrefsDatabase::StartBackgroundSync(const fs::path& file) {
         this);
 }
 
-void PrefsDatabase::RequestSync() {
+void PrefsDatabase::RequestSync(bool now) {
     if (sync_)
-        sync_->Request();
+        sync_->Request(now);
     else
         Sync();
 }
@@ -135,16 +237,29 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::OpenMemory() {
     }
     std::unique_ptr<PrefsDatabase> store(new PrefsDatabase(db));
     std::string problem;
-    if (!store->Exec("CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)") ||
-        !store->Prepare(problem)) {
+    if (!store->Exec(kCreateTable) || !store->Prepare(problem)) {
         Log::Error("Preference store: cannot set up a store in memory: " + problem);
         return nullptr;
     }
     return store;
 }
 
+std::unique_ptr<PrefsDatabase> PrefsDatabase::OpenMemoryCopyOf(const fs::path& file) {
+    auto store = OpenMemory();
+    std::error_code ec;
+    if (!store || !fs::exists(file, ec)) return store;
+    if (sqlite3* source = OpenForReading(file)) {
+        bool complete = false;
+        store->CopyRowsFrom(source, complete);
+        sqlite3_close_v2(source);
+        store->LoadValues();
+    }
+    return store;
+}
+
 std::unique_ptr<PrefsDatabase> PrefsDatabase::TryOpen(const fs::path& file, OpenResult& result,
-                                                      std::string& problem) {
+                                                      std::string& problem,
+                                                      const std::function<std::string()>& gameElsewhere) {
     result = OpenResult::Failed;
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -162,18 +277,31 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::TryOpen(const fs::path& file, Open
         problem = what;
         return nullptr;
     };
-    std::string answer;
-    rc = PragmaText(db, "PRAGMA quick_check", answer);
-    if (rc != SQLITE_OK) return fail(rc, ErrorText(db));
-    if (answer != "ok") return fail(SQLITE_CORRUPT, "quick_check: " + answer);
+    std::string answer = CheckDatabase(db);
+    if (answer != "ok") {
+        int code = sqlite3_extended_errcode(db);
+        return fail(
+            IsDamage(code) || code == SQLITE_OK || (code & 0xff) == SQLITE_ROW ? SQLITE_CORRUPT : code,
+            "check: " + answer);
+    }
+    if (gameElsewhere) {
+        std::string rows;
+        bool empty =
+            !HasTable(db) || (PragmaText(db, "SELECT count(*) FROM prefs", rows) == SQLITE_OK && rows == "0");
+        if (empty) {
+            std::string where = gameElsewhere();
+            if (!where.empty())
+                return fail(SQLITE_CORRUPT, "it holds no saved game while the backup " + where + " does");
+        }
+    }
     rc = PragmaText(db, "PRAGMA journal_mode=WAL", answer);
     if (rc != SQLITE_OK) return fail(rc, ErrorText(db));
     if (answer != "wal") return fail(SQLITE_CANTOPEN, "journal mode stays " + answer);
-    if (!store->Exec("PRAGMA synchronous=NORMAL") ||
-        !store->Exec(
-            "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)"))
+    if (!store->Exec("PRAGMA synchronous=NORMAL") || !store->Exec(kCreateTable))
         return fail(sqlite3_extended_errcode(db), ErrorText(db));
     if (!store->Prepare(problem)) return fail(SQLITE_CORRUPT, "unexpected table layout: " + problem);
+    store->file_ = file;
+    store->LoadValues();
     result = OpenResult::Ok;
     return store;
 }
@@ -183,13 +311,11 @@ bool PrefsDatabase::Prepare(std::string& problem) {
         sqlite3_stmt** stmt;
         const char* sql;
     } statements[] = {
-        {&get_, "SELECT kind, value FROM prefs WHERE key = ?1"},
         {&put_,
          "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
          "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value"},
         {&delete_, "DELETE FROM prefs WHERE key = ?1"},
         {&deleteAll_, "DELETE FROM prefs"},
-        {&count_, "SELECT count(*) FROM prefs"},
     };
     for (auto& s : statements) {
         if (sqlite3_prepare_v3(db_, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.stmt, nullptr) != SQLITE_OK) {
@@ -204,61 +330,104 @@ bool PrefsDatabase::Exec(const char* sql) {
     return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-std::unique_ptr<PrefsDatabase> PrefsDatabase::OpenFile(const fs::path& file, const Options& options) {
+void PrefsDatabase::LoadValues() {
+    values_.clear();
+    sqlite3_stmt* scan = nullptr;
+    if (sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM prefs", -1, &scan, nullptr) != SQLITE_OK)
+        return;
+    while (sqlite3_step(scan) == SQLITE_ROW) {
+        const unsigned char* key = sqlite3_column_text(scan, 0);
+        std::string name(key ? reinterpret_cast<const char*>(key) : "",
+                         static_cast<size_t>(sqlite3_column_bytes(scan, 0)));
+        if (auto v = ReadValue(scan, 1, 2))
+            values_.emplace(std::move(name), std::move(*v));
+        else
+            Log::Error("Preference store: the row of \"" + name +
+                       "\" has no readable value; it counts as absent");
+    }
+    sqlite3_finalize(scan);
+}
+
+std::unique_ptr<PrefsDatabase> PrefsDatabase::OpenFile(const fs::path& file, const Options& options,
+                                                       PrefsOpenReport* report) {
+    PrefsOpenReport local;
+    PrefsOpenReport& r = report ? *report : local;
+    r = {};
     std::error_code ec;
     if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
 
+    // A file left empty by a crash right after it was made, or a database without our table,
+    // opens without complaint; where a backup holds a game it is that game's store, damaged.
+    auto gameInBackup = [&]() -> std::string {
+        for (int n = 1; n <= options.backups; ++n) {
+            fs::path candidate = BackupPath(file, n);
+            if (!fs::exists(candidate, ec)) continue;
+            sqlite3* source = OpenForReading(candidate);
+            std::string answer;
+            bool holdsGame = source && CheckDatabase(source) == "ok" && HasTable(source) &&
+                             PragmaText(source, "SELECT count(*) > 0 FROM prefs", answer) == SQLITE_OK &&
+                             answer == "1";
+            sqlite3_close_v2(source);
+            if (holdsGame) return candidate.filename().string();
+        }
+        return {};
+    };
     OpenResult result;
     std::string problem;
-    auto store = TryOpen(file, result, problem);
+    auto store = TryOpen(file, result, problem, gameInBackup);
     if (result == OpenResult::Failed) {
         Log::Error("Preference store: cannot open " + file.string() + ": " + problem);
         return nullptr;
     }
     if (result == OpenResult::Damaged) {
         store.reset();
-        fs::path moved = DamagedPath(file);
-        fs::rename(file, moved, ec);
-        if (ec) {
-            Log::Error("Preference store: " + file.string() + " is damaged (" + problem +
-                       ") and cannot be moved aside: " + ec.message());
-            return nullptr;
-        }
-        Rename(WithSuffix(file, "-wal"), WithSuffix(moved, "-wal"));
-        Rename(WithSuffix(file, "-shm"), WithSuffix(moved, "-shm"));
-        Log::Error("Preference store: " + file.string() + " is damaged (" + problem +
-                   "); moved it aside to " + moved.string() + " and started a fresh store");
-
-        std::string freshProblem;
-        store = TryOpen(file, result, freshProblem);
-        if (!store) {
-            Log::Error("Preference store: cannot create a fresh store at " + file.string() + ": " +
-                       freshProblem);
-            return nullptr;
-        }
-        fs::path backup;
-        int restored = store->RestoreFromBackups(file, options.backups, backup);
-        if (!backup.empty())
-            Log::Error("Preference store: restored " + std::to_string(restored) + " values from backup " +
-                       backup.string());
-        else
-            Log::Error("Preference store: no sound backup to restore from");
-
-        sqlite3* damaged = nullptr;
-        int salvaged = 0;
-        bool complete = false;
-        if (sqlite3_open_v2(moved.c_str(), &damaged, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
-            // Reading must not fold the damaged file's log into it: it is kept as found.
-            sqlite3_db_config(damaged, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, static_cast<int*>(nullptr));
-            salvaged = store->CopyRowsFrom(damaged, complete);
-        }
-        sqlite3_close_v2(damaged);
-        Log::Error("Preference store: salvaged " + std::to_string(salvaged) +
-                   " readable values from the damaged file" +
-                   (complete ? "" : " (the rest of it could not be read)"));
+        store = OpenDamaged(file, options, problem, r);
+        if (!store) return nullptr;
     }
-    if (options.backups > 0) store->RotateBackups(file, options.backups);
-    store->StartBackgroundSync(file);
+    // A copy is taken only of a store that passed its check and holds a game, so an empty or
+    // damaged store never rotates a good backup away.
+    if (options.backups > 0 && store->Count() > 0) store->RotateBackups(file, options.backups);
+    store->StartBackgroundSync(file, options.syncInterval);
+    return store;
+}
+
+std::unique_ptr<PrefsDatabase> PrefsDatabase::OpenDamaged(const fs::path& file, const Options& options,
+                                                          const std::string& problem, PrefsOpenReport& r) {
+    r.damaged = true;
+    r.problem = problem;
+    r.movedTo = StampedPath(file, ".damaged-");
+    std::string why;
+    if (!MoveAside(file, r.movedTo, why)) {
+        Log::Error("Preference store: " + file.string() + " is damaged (" + problem +
+                   ") and cannot be moved aside: " + why);
+        return nullptr;
+    }
+    Log::Error("Preference store: " + file.string() + " is damaged (" + problem + "); moved it aside to " +
+               r.movedTo.string() + " and started a fresh store");
+
+    OpenResult result;
+    std::string freshProblem;
+    auto store = TryOpen(file, result, freshProblem, nullptr);
+    if (!store) {
+        Log::Error("Preference store: cannot create a fresh store at " + file.string() + ": " + freshProblem);
+        return nullptr;
+    }
+    r.restored = store->RestoreFromBackups(file, options.backups, r.restoredFrom);
+    if (!r.restoredFrom.empty())
+        Log::Error("Preference store: restored " + std::to_string(r.restored) + " values from backup " +
+                   r.restoredFrom.string());
+    else
+        Log::Error("Preference store: no sound backup to restore from");
+
+    bool complete = false;
+    if (sqlite3* damaged = OpenForReading(r.movedTo)) {
+        r.salvaged = store->CopyRowsFrom(damaged, complete);
+        sqlite3_close_v2(damaged);
+    }
+    Log::Error("Preference store: salvaged " + std::to_string(r.salvaged) +
+               " readable values from the damaged file" +
+               (complete || r.salvaged == 0 ? "" : " (the rest of it could not be read)"));
+    store->LoadValues();
     return store;
 }
 
@@ -267,22 +436,20 @@ int PrefsDatabase::RestoreFromBackups(const fs::path& file, int count, fs::path&
     for (int n = 1; n <= count; ++n) {
         fs::path candidate = BackupPath(file, n);
         if (!fs::exists(candidate, ec)) continue;
-        sqlite3* source = nullptr;
-        std::string answer;
-        bool sound =
-            sqlite3_open_v2(candidate.c_str(), &source, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
-            PragmaText(source, "PRAGMA quick_check", answer) == SQLITE_OK && answer == "ok";
+        sqlite3* source = OpenForReading(candidate);
+        bool sound = source && CheckDatabase(source) == "ok" && HasTable(source);
         int copied = 0;
         bool complete = false;
         if (sound) copied = CopyRowsFrom(source, complete);
         sqlite3_close_v2(source);
-        if (sound && complete) {
+        if (sound && complete && copied > 0) {
             used = candidate;
             return copied;
         }
         // A backup that reads only in part is dropped again, so that the next one counts whole.
-        if (copied > 0) DeleteAll();
-        Log::Warning("Preference store: backup " + candidate.string() + " is not sound; skipped");
+        if (copied > 0) Exec("DELETE FROM prefs");
+        Log::Warning("Preference store: backup " + candidate.string() +
+                     " is not sound or holds nothing; skipped");
     }
     return 0;
 }
@@ -364,129 +531,249 @@ bool PrefsDatabase::BackupTo(const fs::path& target) {
     return ok;
 }
 
+std::vector<PrefsBackup> PrefsDatabase::ListBackups(const fs::path& file) {
+    std::vector<PrefsBackup> found;
+    std::error_code ec;
+    std::string name = file.filename().string();
+    fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
+        std::string other = entry.path().filename().string();
+        if (other.rfind(name + ".", 0) != 0) continue;
+        std::string rest = other.substr(name.size() + 1);
+        if (rest.ends_with("-wal") || rest.ends_with("-shm") || rest.ends_with("-journal")) continue;
+        PrefsBackup b;
+        if (rest.rfind("bak", 0) == 0 && rest.size() > 3 &&
+            std::all_of(rest.begin() + 3, rest.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            b.kind = PrefsBackup::Kind::Rotating;
+        else if (rest.rfind("damaged-", 0) == 0)
+            b.kind = PrefsBackup::Kind::Damaged;
+        else if (rest.rfind("kept-", 0) == 0)
+            b.kind = PrefsBackup::Kind::Kept;
+        else
+            continue;
+        b.path = entry.path();
+        b.modified = fs::last_write_time(entry.path(), ec);
+        found.push_back(std::move(b));
+    }
+    std::sort(found.begin(), found.end(), [](const PrefsBackup& a, const PrefsBackup& b) {
+        return a.modified != b.modified ? a.modified > b.modified : a.path < b.path;
+    });
+    return found;
+}
+
+fs::path PrefsDatabase::KeepCopy() {
+    if (file_.empty()) return {};
+    fs::path target = StampedPath(file_, ".kept-");
+    if (!BackupTo(target)) {
+        Log::Error("Preference store: could not keep a copy of " + file_.string());
+        return {};
+    }
+    std::vector<PrefsBackup> kept;
+    for (auto& b : ListBackups(file_))
+        if (b.kind == PrefsBackup::Kind::Kept) kept.push_back(b);
+    std::error_code ec;
+    for (size_t n = kKeptCopies; n < kept.size(); ++n)
+        if (kept[n].path != target) fs::remove(kept[n].path, ec);
+    return target;
+}
+
+bool PrefsDatabase::RestoreBackup(const fs::path& backup, std::string& problem) {
+    sqlite3* source = OpenForReading(backup);
+    if (!source) {
+        problem = "cannot open " + backup.string();
+        return false;
+    }
+    std::string answer = CheckDatabase(source);
+    bool sound = answer == "ok" && HasTable(source);
+    if (!sound) {
+        sqlite3_close_v2(source);
+        problem = backup.string() + " is not sound (" + (answer == "ok" ? "no values" : answer) + ")";
+        return false;
+    }
+    fs::path kept = KeepCopy();
+    if (!file_.empty() && kept.empty()) {
+        sqlite3_close_v2(source);
+        problem = "no copy of the current values could be kept";
+        return false;
+    }
+    Exec("BEGIN");
+    Exec("DELETE FROM prefs");
+    Exec("COMMIT");
+    bool complete = false;
+    int copied = CopyRowsFrom(source, complete);
+    sqlite3_close_v2(source);
+    LoadValues();
+    pending_.clear();
+    pendingDeleteAll_ = false;
+    Log::Info("Preference store: restored " + std::to_string(copied) + " values from " + backup.string() +
+              (kept.empty() ? "" : "; the values before are kept in " + kept.string()));
+    return complete;
+}
+
 std::string PrefsDatabase::QuickCheck() {
     std::string answer;
     if (PragmaText(db_, "PRAGMA quick_check", answer) != SQLITE_OK) return ErrorText(db_);
     return answer;
 }
 
+std::string PrefsDatabase::Check() {
+    return CheckDatabase(db_);
+}
+
 bool PrefsDatabase::Sync() {
     // In memory there is nothing to sync; the pragma answers a busy flag of -1 then.
-    if (sqlite3_db_filename(db_, "main") == nullptr || *sqlite3_db_filename(db_, "main") == '\0') return true;
+    if (file_.empty()) return true;
     if (sqlite3_wal_checkpoint_v2(db_, "main", SQLITE_CHECKPOINT_FULL, nullptr, nullptr) != SQLITE_OK) {
-        LogFailure("sync", "");
+        Log::Error("Preference store: sync failed: " + ErrorText(db_));
         return false;
     }
     return true;
 }
 
-void PrefsDatabase::LogFailure(std::string_view what, std::string_view key) {
+void PrefsDatabase::WriteFailed(std::string_view what, std::string_view key) {
+    if (failing_) return;
+    failing_ = true;
     std::string line = "Preference store: " + std::string(what) + " failed";
     if (!key.empty()) line += " for \"" + std::string(key) + "\"";
-    Log::Error(line + ": " + ErrorText(db_));
+    Log::Error(line + ": " + ErrorText(db_) + "; the value is kept in memory and written again later");
 }
 
-std::optional<PrefValue> PrefsDatabase::Get(std::string_view key) {
-    StatementUse use{get_};
-    BindText(get_, 1, key);
-    int rc = sqlite3_step(get_);
-    if (rc == SQLITE_DONE) return std::nullopt;
-    if (rc != SQLITE_ROW) {
-        LogFailure("read", key);
-        return std::nullopt;
-    }
-    PrefValue v;
-    int kind = sqlite3_column_int(get_, 0);
-    int type = sqlite3_column_type(get_, 1);
-    bool fits = false;
-    switch (kind) {
-        case static_cast<int>(PrefKind::Int):
-            fits = type == SQLITE_INTEGER;
-            v.i = sqlite3_column_int64(get_, 1);
-            break;
-        case static_cast<int>(PrefKind::Float):
-            fits = type == SQLITE_FLOAT || type == SQLITE_INTEGER;
-            v.f = sqlite3_column_double(get_, 1);
-            break;
-        case static_cast<int>(PrefKind::Text):
-            fits = type == SQLITE_TEXT;
-            if (fits) {
-                const unsigned char* text = sqlite3_column_text(get_, 1);
-                v.text.assign(reinterpret_cast<const char*>(text),
-                              static_cast<size_t>(sqlite3_column_bytes(get_, 1)));
-            }
-            break;
-    }
-    if (!fits) {
-        Log::Error("Preference store: the row of \"" + std::string(key) + "\" has no readable value");
-        return std::nullopt;
-    }
-    v.kind = static_cast<PrefKind>(kind);
-    return v;
+void PrefsDatabase::WriteWorked() {
+    if (!failing_ || !pending_.empty() || pendingDeleteAll_) return;
+    failing_ = false;
+    Log::Info("Preference store: writes reach " + file_.string() + " again");
 }
 
-bool PrefsDatabase::Has(std::string_view key) {
-    StatementUse use{get_};
-    BindText(get_, 1, key);
-    int rc = sqlite3_step(get_);
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE) LogFailure("read", key);
-    return rc == SQLITE_ROW;
+const PrefValue* PrefsDatabase::Find(std::string_view key) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? nullptr : &it->second;
 }
 
-bool PrefsDatabase::Put(std::string_view key, PrefKind kind, int64_t i, double f, std::string_view text) {
+std::optional<PrefValue> PrefsDatabase::Get(std::string_view key) const {
+    const PrefValue* v = Find(key);
+    return v ? std::optional<PrefValue>(*v) : std::nullopt;
+}
+
+std::vector<std::pair<std::string, PrefValue>> PrefsDatabase::Entries() const {
+    std::vector<std::pair<std::string, PrefValue>> entries(values_.begin(), values_.end());
+    std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    return entries;
+}
+
+bool PrefsDatabase::WriteRow(std::string_view key, const PrefValue& value) {
     StatementUse use{put_};
     BindText(put_, 1, key);
-    sqlite3_bind_int(put_, 2, static_cast<int>(kind));
-    switch (kind) {
+    sqlite3_bind_int(put_, 2, static_cast<int>(value.kind));
+    switch (value.kind) {
         case PrefKind::Int:
-            sqlite3_bind_int64(put_, 3, i);
+            sqlite3_bind_int64(put_, 3, value.i);
             break;
         case PrefKind::Float:
-            sqlite3_bind_double(put_, 3, f);
+            sqlite3_bind_double(put_, 3, value.f);
             break;
         case PrefKind::Text:
-            BindText(put_, 3, text);
+            BindText(put_, 3, value.text);
             break;
     }
-    if (sqlite3_step(put_) != SQLITE_DONE) {
-        LogFailure("write", key);
-        return false;
+    return sqlite3_step(put_) == SQLITE_DONE;
+}
+
+bool PrefsDatabase::DeleteRow(std::string_view key) {
+    StatementUse use{delete_};
+    BindText(delete_, 1, key);
+    return sqlite3_step(delete_) == SQLITE_DONE;
+}
+
+bool PrefsDatabase::Put(std::string_view key, PrefValue value) {
+    auto it = values_.find(key);
+    if (it != values_.end() && it->second == value) return true;
+    bool written = readOnly_ || WriteRow(key, value);
+    if (written) {
+        if (auto p = pending_.find(key); p != pending_.end()) pending_.erase(p);
+        WriteWorked();
+    } else {
+        WriteFailed("write", key);
+        pending_.insert_or_assign(std::string(key), value);
     }
-    return true;
+    if (it != values_.end())
+        it->second = std::move(value);
+    else
+        values_.emplace(std::string(key), std::move(value));
+    return written;
 }
 
 bool PrefsDatabase::SetInt(std::string_view key, int value) {
-    return Put(key, PrefKind::Int, value, 0, {});
+    return Put(key, PrefValue{PrefKind::Int, value, 0, {}});
 }
 bool PrefsDatabase::SetFloat(std::string_view key, float value) {
-    return Put(key, PrefKind::Float, 0, value, {});
+    return Put(key, PrefValue{PrefKind::Float, 0, value, {}});
 }
 bool PrefsDatabase::SetText(std::string_view key, std::string_view value) {
-    return Put(key, PrefKind::Text, 0, 0, value);
+    return Put(key, PrefValue{PrefKind::Text, 0, 0, std::string(value)});
 }
 
 bool PrefsDatabase::Delete(std::string_view key) {
-    StatementUse use{delete_};
-    BindText(delete_, 1, key);
-    if (sqlite3_step(delete_) != SQLITE_DONE) {
-        LogFailure("delete", key);
-        return false;
+    auto it = values_.find(key);
+    if (it == values_.end()) return true;
+    values_.erase(it);
+    bool written = readOnly_ || DeleteRow(key);
+    if (written) {
+        if (auto p = pending_.find(key); p != pending_.end()) pending_.erase(p);
+        WriteWorked();
+    } else {
+        WriteFailed("delete", key);
+        pending_.insert_or_assign(std::string(key), std::nullopt);
     }
-    return true;
+    return written;
 }
 
 bool PrefsDatabase::DeleteAll() {
-    StatementUse use{deleteAll_};
-    if (sqlite3_step(deleteAll_) != SQLITE_DONE) {
-        LogFailure("delete all", "");
-        return false;
+    values_.clear();
+    pending_.clear();
+    bool written = readOnly_;
+    if (!readOnly_) {
+        StatementUse use{deleteAll_};
+        written = sqlite3_step(deleteAll_) == SQLITE_DONE;
     }
+    pendingDeleteAll_ = !written;
+    if (written)
+        WriteWorked();
+    else
+        WriteFailed("delete all", "");
+    return written;
+}
+
+bool PrefsDatabase::RetryPending() {
+    if (readOnly_) return PendingWrites() == 0;
+    if (pendingDeleteAll_) {
+        StatementUse use{deleteAll_};
+        if (sqlite3_step(deleteAll_) != SQLITE_DONE) return false;
+        pendingDeleteAll_ = false;
+    }
+    for (auto it = pending_.begin(); it != pending_.end();) {
+        bool ok = it->second ? WriteRow(it->first, *it->second) : DeleteRow(it->first);
+        if (!ok) return false;
+        it = pending_.erase(it);
+    }
+    WriteWorked();
     return true;
 }
 
-int64_t PrefsDatabase::Count() {
-    StatementUse use{count_};
-    return sqlite3_step(count_) == SQLITE_ROW ? sqlite3_column_int64(count_, 0) : 0;
+bool PrefsDatabase::ReplaceAll(const std::vector<std::pair<std::string, PrefValue>>& entries) {
+    if (readOnly_) return false;
+    bool ok = Exec("BEGIN") && Exec("DELETE FROM prefs");
+    for (const auto& [key, value] : entries)
+        if (ok) ok = WriteRow(key, value);
+    ok = ok && Exec("COMMIT");
+    if (!ok) {
+        Exec("ROLLBACK");
+        return false;
+    }
+    values_.clear();
+    for (const auto& [key, value] : entries) values_.emplace(key, value);
+    pending_.clear();
+    pendingDeleteAll_ = false;
+    return true;
 }
 
 }  // namespace engine

@@ -75,6 +75,8 @@ void GameController::Update() {
 void GameController::OnApplicationFocus(bool hasFocus) {
     if (!hasFocus) {
         GamePlayerPrefs::SetActionTimer(kOfflineKey, 0);
+        // The player may not come back: what is committed is made durable now, off this thread.
+        GamePlayerPrefs::SaveNow();
         GamePause::Add(PauseReason::Focus);
         return;
     }

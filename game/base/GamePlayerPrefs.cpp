@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/base/SKUtilsStore.h"
 
@@ -50,6 +52,9 @@ void GamePlayerPrefs::DeleteAll() {
 void GamePlayerPrefs::Save() {
     engine::PlayerPrefs::Save();
 }
+void GamePlayerPrefs::SaveNow() {
+    engine::PlayerPrefs::SaveNow();
+}
 
 int GamePlayerPrefs::GetInt(std::string_view key, int defaultValue) {
     if (!HasKey(key)) {
@@ -57,6 +62,25 @@ int GamePlayerPrefs::GetInt(std::string_view key, int defaultValue) {
         return defaultValue;
     }
     return engine::PlayerPrefs::GetInt(key, defaultValue);
+}
+
+int GamePlayerPrefs::GetIntInRange(std::string_view key, int defaultValue, int min, int max) {
+    int value = GetInt(key, defaultValue);
+    if (value >= min && value <= max) return value;
+    engine::PlayerPrefs::KeepOriginal();
+    std::string range = std::to_string(min) + ".." + std::to_string(max);
+    for (const engine::PrefValue& old : engine::PlayerPrefs::BackupValues(key)) {
+        if (old.kind != engine::PrefKind::Int || old.i < min || old.i > max) continue;
+        engine::Log::Warning("Saved game: \"" + std::string(key) + "\" holds " + std::to_string(value) +
+                             ", outside " + range + "; the backup's " + std::to_string(old.i) + " is used");
+        SetInt(key, static_cast<int>(old.i));
+        return static_cast<int>(old.i);
+    }
+    int clamped = std::clamp(value, min, max);
+    engine::Log::Warning("Saved game: \"" + std::string(key) + "\" holds " + std::to_string(value) +
+                         ", outside " + range + "; it reads as " + std::to_string(clamped));
+    SetInt(key, clamped);
+    return clamped;
 }
 
 void GamePlayerPrefs::SetInt(std::string_view key, int val) {
@@ -144,7 +168,9 @@ void GamePlayerPrefs::SetCountdown(std::string_view action, double time) {
 }
 
 double GamePlayerPrefs::GetCountdownTime(std::string_view action, int digit) {
-    double remaining = RoundHalfEven(GetDouble(action, 0) - SKUtils::CurrentTime(), digit);
+    double end = 0;
+    if (!GetStoredTime(action, end)) return 0;
+    double remaining = RoundHalfEven(end - SKUtils::CurrentTime(), digit);
     return remaining > 0 ? remaining : 0;
 }
 
@@ -160,9 +186,30 @@ void GamePlayerPrefs::SetActionTimer(std::string_view action, double offset) {
     SetString(action, DoubleToString(SKUtils::CurrentTime() + offset));
 }
 
+bool GamePlayerPrefs::GetStoredTime(std::string_view key, double& out) {
+    if (!HasKey(key)) return false;
+    std::string text = engine::PlayerPrefs::GetString(key, "");
+    double value = 0;
+    if (Trim(text).empty()) return false;
+    if (!TryParseDouble(text, value)) {
+        engine::PlayerPrefs::ReportUnreadable(key, "\"" + text + "\" is no time");
+        return false;
+    }
+    // A stamp or a countdown's end lies between the clock's first year and its last.
+    constexpr double kLast = (engine::Clock::kLastYear - engine::Clock::kFirstYear + 1) * 366.0 * 86400.0;
+    if (!(value >= -86400.0 && value <= kLast)) {
+        engine::PlayerPrefs::ReportUnreadable(
+            key, "the time " + text + " lies outside the years the clock covers");
+        return false;
+    }
+    out = value;
+    return true;
+}
+
 double GamePlayerPrefs::GetActionTimer(std::string_view action, int digit) {
-    if (!HasKey(action)) return 0;
-    return RoundHalfEven(SKUtils::CurrentTime() - GetDouble(action, 0), digit);
+    double stamp = 0;
+    if (!GetStoredTime(action, stamp)) return 0;
+    return RoundHalfEven(SKUtils::CurrentTime() - stamp, digit);
 }
 
 void GamePlayerPrefs::DeleteActionTimer(std::string_view action) {

@@ -13,9 +13,16 @@ class GamePlayerPrefs {
     static bool HasKey(std::string_view action);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
+    // Every write is committed at once; Save makes the writes durable against power loss soon
+    // (batched, off the frame thread), SaveNow at once (still off the frame thread).
     static void Save();
+    static void SaveNow();
 
     static int GetInt(std::string_view key, int defaultValue = 0);
+    // GetInt of a number with a valid range: a stored value outside it is logged and replaced by
+    // the newest backup's value of the key that lies inside, else by the nearest end of the range
+    // (a copy of the store as it was is kept first).
+    static int GetIntInRange(std::string_view key, int defaultValue, int min, int max);
     static void SetInt(std::string_view key, int val);
     static int64_t GetLong(std::string_view key, int64_t defaultValue = 0);
     static std::string GetString(std::string_view key, std::string_view defaultValue = {});
@@ -40,10 +47,15 @@ class GamePlayerPrefs {
     static bool IsCountdown(std::string_view action, int digit);
     static void AddCountdown(std::string_view action, double time);
 
-    // Seconds since a stamp (negative while a positive offset lies ahead).
+    // Seconds since a stamp (negative while a positive offset lies ahead); 0 when the stamp is
+    // missing or unreadable.
     static void SetActionTimer(std::string_view action, double offset = 0);
     static double GetActionTimer(std::string_view action, int digit);
     static void DeleteActionTimer(std::string_view action);
+
+    // The time stored under `key` (seconds of SKUtils::CurrentTime); false when it is missing, is
+    // no number or lies outside the years the clock covers (logged).
+    static bool GetStoredTime(std::string_view key, double& out);
 
     // `value` rounded to `digit` decimals, halves to even.
     static double RoundHalfEven(double value, int digit);

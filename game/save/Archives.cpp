@@ -1,6 +1,8 @@
 #include "game/save/Archives.h"
 
+#include <algorithm>
 #include <exception>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
@@ -19,6 +21,12 @@ std::string UseKey(ArchivesType type, ActionType action) {
 }
 std::string SignKey(ArchivesType type, ActionType action) {
     return Archives::Sign + EnumString(type) + "-" + EnumString(action);
+}
+
+// Counts are never negative; the families read with a default of 1 are levels, never below 1.
+int ReadCount(const std::string& key, int defaultValue) {
+    int floor = defaultValue >= 1 ? 1 : std::min(defaultValue, 0);
+    return GamePlayerPrefs::GetIntInRange(key, defaultValue, floor, std::numeric_limits<int>::max());
 }
 
 void Report(ArchivesType type, AnalyticsParams parameters) {
@@ -49,11 +57,11 @@ bool Archives::IsHaveArchive(ArchivesType archivesType, std::string_view key) {
 }
 
 int Archives::GetArchiveCount(ArchivesType archivesType, std::string_view key, int defaultValue) {
-    return GamePlayerPrefs::GetInt(Key(archivesType, key), defaultValue);
+    return ReadCount(Key(archivesType, key), defaultValue);
 }
 
 int Archives::GetArchiveCount(ArchivesType archivesType, int defaultValue) {
-    return GamePlayerPrefs::GetInt(Key(archivesType), defaultValue);
+    return ReadCount(Key(archivesType), defaultValue);
 }
 
 std::string Archives::GetUseingArchiveItem(ArchivesType archivesType, std::string_view defaultKey) {
@@ -85,7 +93,7 @@ void Archives::AddArchive(ArchivesType archivesType, std::string_view key, std::
 int Archives::AddArchiveCount(ArchivesType archivesType, std::string_view key, int add,
                               std::string_view from) {
     std::string k = Key(archivesType, key);
-    int n = AddClamped(GamePlayerPrefs::GetInt(k, 0), add);
+    int n = AddClamped(ReadCount(k, 0), add);
     GamePlayerPrefs::SetInt(k, n);
     GamePlayerPrefs::Save();
     DoCallback(archivesType, key);
@@ -95,7 +103,7 @@ int Archives::AddArchiveCount(ArchivesType archivesType, std::string_view key, i
 
 int Archives::AddArchiveCount(ArchivesType archivesType, int add, std::string_view from) {
     std::string k = Key(archivesType);
-    int n = AddClamped(GamePlayerPrefs::GetInt(k, 0), add);
+    int n = AddClamped(ReadCount(k, 0), add);
     GamePlayerPrefs::SetInt(k, n);
     GamePlayerPrefs::Save();
     DoCallback(archivesType);

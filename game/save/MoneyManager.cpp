@@ -1,6 +1,7 @@
 #include "game/save/MoneyManager.h"
 
 #include <exception>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "game/base/GamePlayerPrefs.h"
@@ -44,7 +45,7 @@ MoneyManager::MoneyData& MoneyManager::GetMoney(MoneyType moneyType) {
     auto& data = dic_MoneyData[moneyType];
     if (!data) {
         data = std::make_unique<MoneyData>(moneyType);
-        data->i_Count = GamePlayerPrefs::GetInt(data->Key(), 0);
+        data->i_Count = GamePlayerPrefs::GetIntInRange(data->Key(), 0, 0, std::numeric_limits<int>::max());
     }
     return *data;
 }

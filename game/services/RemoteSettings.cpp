@@ -1,6 +1,9 @@
 #include "game/services/RemoteSettings.h"
 
+#include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -21,21 +24,34 @@ std::optional<nlohmann::json>& Cache() {
     return doc;
 }
 
+// The settings of remote.json; an empty object when it is missing. Any failure to read it (a
+// folder in its place, a read error, text that is no JSON object) means the defaults, with a warning.
+nlohmann::json Read() {
+    if (!engine::DataFolder::IsSet()) return nlohmann::json::object();
+    std::filesystem::path path = engine::DataFolder::File("remote.json");
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return nlohmann::json::object();
+    auto useDefaults = [&](const std::string& why) {
+        engine::Log::Warning("Remote settings: " + path.string() + " " + why + "; using defaults");
+        return nlohmann::json::object();
+    };
+    if (!std::filesystem::is_regular_file(path, ec)) return useDefaults("is not a file");
+    try {
+        std::ifstream in(path, std::ios::binary);
+        if (!in) return useDefaults("cannot be opened");
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (in.bad()) return useDefaults("cannot be read");
+        nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+        if (!parsed.is_object()) return useDefaults("is not a JSON object");
+        return parsed;
+    } catch (const std::exception& e) {
+        return useDefaults(std::string("cannot be read (") + e.what() + ")");
+    }
+}
+
 const nlohmann::json& Doc() {
     auto& doc = Cache();
-    if (!doc) {
-        doc = nlohmann::json::object();
-        std::string path =
-            engine::DataFolder::IsSet() ? engine::DataFolder::File("remote.json").string() : "";
-        std::ifstream in(path);
-        if (in) {
-            nlohmann::json parsed = nlohmann::json::parse(in, nullptr, false);
-            if (parsed.is_object())
-                doc = std::move(parsed);
-            else
-                engine::Log::Warning("Remote settings: " + path + " is not a JSON object; using defaults");
-        }
-    }
+    if (!doc) doc = Read();
     return *doc;
 }
 
@@ -52,7 +68,14 @@ bool RemoteSettings::GetBool(const std::string& key, bool defaultValue) {
 
 int RemoteSettings::GetInt(const std::string& key, int defaultValue) {
     auto it = Doc().find(key);
-    return it != Doc().end() && it->is_number_integer() ? it->get<int>() : defaultValue;
+    if (it == Doc().end() || !it->is_number_integer()) return defaultValue;
+    // Unsigned above INT64_MAX reads as a negative number through get<long long>.
+    if (it->is_number_unsigned() &&
+        it->get<unsigned long long>() > static_cast<unsigned long long>(std::numeric_limits<int>::max()))
+        return defaultValue;
+    long long value = it->get<long long>();
+    bool fits = value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
+    return fits ? static_cast<int>(value) : defaultValue;
 }
 
 std::string RemoteSettings::GetString(const std::string& key, const std::string& defaultValue) {

@@ -126,6 +126,51 @@ TEST_F(GamePlayerPrefsTest, ActionTimersMeasureTheTimeSinceTheirStamp) {
     EXPECT_FALSE(GamePlayerPrefs::HasKey("a"));
 }
 
+// An unreadable "OfflineRestTime" read as the epoch would grow a full map from 56 years away.
+TEST_F(GamePlayerPrefsTest, AStampThatIsNoTimeCountsAsAbsent) {
+    Wait(1000);
+    for (const char* stored : {"not a number", "1e300", "-6e9", "nan", "inf"}) {
+        GamePlayerPrefs::SetString("OfflineRestTime", stored);
+        EXPECT_EQ(GamePlayerPrefs::GetActionTimer("OfflineRestTime", 0), 0) << stored;
+        GamePlayerPrefs::SetString("BuffTimeX", stored);
+        EXPECT_EQ(GamePlayerPrefs::GetCountdownTime("BuffTimeX", 0), 0) << stored;
+        EXPECT_FALSE(GamePlayerPrefs::IsCountdown("BuffTimeX", 0)) << stored;
+    }
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "\"OfflineRestTime\" cannot be read"));
+}
+
+TEST_F(GamePlayerPrefsTest, ANumberOutsideItsRangeReadsAsTheNearestEnd) {
+    struct Case {
+        int stored, min, max, expected;
+    };
+    const Case cases[] = {
+        {-1, 1, 100, 1},
+        {std::numeric_limits<int>::min(), 0, std::numeric_limits<int>::max(), 0},
+        {500, 1, 100, 100},
+        {7, 1, 100, 7},
+    };
+    for (const Case& c : cases) {
+        GamePlayerPrefs::SetInt("n", c.stored);
+        EXPECT_EQ(GamePlayerPrefs::GetIntInRange("n", 1, c.min, c.max), c.expected) << c.stored;
+        EXPECT_EQ(GamePlayerPrefs::GetInt("n"), c.expected) << "the repaired value is stored";
+    }
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "outside 1..100"));
+}
+
+TEST_F(GamePlayerPrefsTest, ANumberOutsideItsRangeTakesTheNewestBackupsValueThatFits) {
+    GamePlayerPrefs::SetInt("PlayerLevel", 12);
+    engine::PlayerPrefs::Close();
+    engine::PlayerPrefs::Open(dataDir);  // the backup holds 12
+    GamePlayerPrefs::SetInt("PlayerLevel", -2147483647 - 1);
+    engine::PlayerPrefs::Close();
+    engine::PlayerPrefs::Open(dataDir);  // the newest backup holds the bad value, the next 12
+    EXPECT_EQ(GamePlayerPrefs::GetIntInRange("PlayerLevel", 1, 1, 1000), 12);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "the backup's 12 is used"));
+    bool kept = false;
+    for (const auto& b : engine::PlayerPrefs::Backups()) kept |= b.kind == engine::PrefsBackup::Kind::Kept;
+    EXPECT_TRUE(kept) << "the store as it was is kept before the repair";
+}
+
 TEST_F(GamePlayerPrefsTest, TheTimeBaseIsLocalWallClockSeconds) {
     engine::Clock::Set(engine::Clock::FromLocal(1970, 1, 2, 0, 0, 0));
     EXPECT_DOUBLE_EQ(SKUtils::CurrentTime(), 86400);

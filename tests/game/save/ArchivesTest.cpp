@@ -1,3 +1,5 @@
+#include <functional>
+#include <limits>
 #include <stdexcept>
 
 #include "AnalyticsLines.h"
@@ -7,6 +9,7 @@
 #include "engine/storage/PrefsDatabase.h"
 #include "game/base/GamePlayerPrefs.h"
 #include "game/save/Archives.h"
+#include "game/save/MoneyManager.h"
 
 namespace {
 
@@ -168,6 +171,39 @@ TEST_F(ArchivesTest, EveryChangeIsOnDiskAtOnce) {
     auto other = engine::PrefsDatabase::OpenFile(dataDir / "prefs.sqlite", {.backups = 0});
     ASSERT_TRUE(other);
     EXPECT_EQ(other->Get("PropCount-branch2")->i, 7);
+}
+
+}  // namespace
+
+namespace {
+
+// Counts and levels stored out of range (a broken file, a hand-edited save) are read through
+// their range: no negative count, no level below 1.
+TEST_F(ArchivesTest, StoredCountsAndLevelsOutsideTheirRangeAreReadThroughIt) {
+    struct Case {
+        const char* key;
+        int stored;
+        std::function<int()> read;
+        int expected;
+    };
+    const Case cases[] = {
+        {"PlayerLevel", -1, [] { return Archives::GetArchiveCount(ArchivesType::PlayerLevel, 1); }, 1},
+        {"PlayerLevel", std::numeric_limits<int>::min(),
+         [] { return Archives::GetArchiveCount(ArchivesType::PlayerLevel, 1); }, 1},
+        {"PlayerExp", -5, [] { return Archives::GetArchiveCount(ArchivesType::PlayerExp, 0); }, 0},
+        {"BranchLevel-branch3", -3,
+         [] { return Archives::GetArchiveCount(ArchivesType::BranchLevel, "branch3", 1); }, 1},
+        {"Gain-Speed", -10, [] { return Archives::GetArchiveCount(ArchivesType::Gain, "Speed", 0); }, 0},
+        {"Guide", -2, [] { return Archives::GetArchiveCount(ArchivesType::Guide, 0); }, 0},
+        {"PlayerExp", -5, [] { return Archives::AddArchiveCount(ArchivesType::PlayerExp, 1, "null"); }, 1},
+        {"Currency_Diamond", -50,
+         [] { return grove::MoneyManager::Instance()->GetMoney(grove::MoneyType::Diamond).i_Count; }, 0},
+    };
+    for (const Case& c : cases) {
+        engine::PlayerPrefs::SetInt(c.key, c.stored);
+        EXPECT_EQ(c.read(), c.expected) << c.key << " = " << c.stored;
+    }
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "\"PlayerLevel\" holds -1"));
 }
 
 }  // namespace
