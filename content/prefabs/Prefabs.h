@@ -18,6 +18,10 @@ void RegisterCharacterPrefabs();
 void RegisterWorldPrefabs();
 void RegisterWorldPanels();
 void RegisterGoalPrefabs();
+// The task window and the sign-in calendar.
+void RegisterTaskPrefabs();
+// The task and sign-in buttons of the main screen.
+void BuildGoalButtons(engine::GameObject& root);
 void RegisterComebackPrefabs();
 // The sprites of the windows and cards ("panel", "button", "pill", "card_common", "coin",
 // "diamond", "check", "box", ...), painted once.

@@ -10,6 +10,7 @@
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/Selectable.h"
 #include "game/app/GameController.h"
+#include "game/bot/BotCollector.h"
 #include "game/bot/HumanHand.h"
 #include "game/goals/LevelUpPanel.h"
 #include "game/goals/TaskController.h"
@@ -51,8 +52,8 @@ Bot::Bot(bool human) {
 
 Bot::~Bot() = default;
 
-bool Bot::Ready(const engine::Object& thing) {
-    return !hand_ || hand_->Reacted(thing.GetInstanceID(), now_);
+bool Bot::Ready(int thing) {
+    return !hand_ || hand_->Reacted(thing, now_);
 }
 
 void Bot::Release() {
@@ -82,7 +83,7 @@ bool Bot::TapSomething() {
             if (frame_ - panelSeen_[panel->GetInstanceID()] < static_cast<int>(kWindowSettleSeconds * 60))
                 return true;
             Release();
-            if (rest_ > 0 || !Ready(*panel)) return true;
+            if (rest_ > 0 || !Ready(panel->GetInstanceID())) return true;
             Tap(ScreenOf(*close->transform()));
             return true;
         }
@@ -91,10 +92,21 @@ bool Bot::TapSomething() {
     if (GuidePanel* guide = GuidePanel::Instance.get(); guide && guide->b_Guideing) {
         if (engine::Button* copy = guide->guide_btn.get()) {
             Release();
-            if (rest_ > 0 || !Ready(*copy)) return true;
+            if (rest_ > 0 || !Ready(copy->GetInstanceID())) return true;
             Tap(ScreenOf(*copy->transform()));
             return true;
         }
+    }
+    // Tasks, chests and sign-in rewards that wait to be claimed.
+    BotCollector::Step goal = collector_.Next(frame_);
+    if (goal.kind != BotCollector::Step::Nothing) {
+        Release();
+        if (rest_ > 0 || goal.kind == BotCollector::Step::Wait) return true;
+        // A spot on the screen stands for the button there (instance ids are never negative).
+        int spot = -1 - (static_cast<int>(goal.at.x) * 8192 + static_cast<int>(goal.at.y));
+        if (!Ready(spot)) return true;
+        Tap(goal.at);
+        return true;
     }
     if (!board_) board_ = engine::SceneManager::FindObjectOfType<TaskController>();
     TaskController* board = board_.get();
@@ -105,7 +117,7 @@ bool Bot::TapSomething() {
         // A card still hopping into its slot is left until it has landed.
         if (engine::Tweens::IsTweening(engine::TweenTag(card->gameObject()))) continue;
         Release();
-        if (rest_ > 0 || !Ready(*card)) return true;
+        if (rest_ > 0 || !Ready(card->GetInstanceID())) return true;
         Tap(ScreenOf(*card->transform()));
         return true;
     }
@@ -146,7 +158,7 @@ void Bot::Walk(double now) {
     }
 
     // A person sees a new target a moment late and keeps going meanwhile.
-    if (!Ready(*best)) return;
+    if (!Ready(best->GetInstanceID())) return;
     glm::vec3 d = goal - from;
     glm::vec2 dir{d.x, -d.z};
     if (glm::dot(dir, dir) > 1e-6f) dir = glm::normalize(dir);

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "game/bot/BotCollector.h"
 
 namespace grove {
 
@@ -40,9 +41,9 @@ class Bot {
 
   private:
     bool TapSomething();
-    // Whether `thing` may be acted on now: at once for the perfect bot, after the hand's reaction
-    // time for the human one.
-    bool Ready(const engine::Object& thing);
+    // Whether `thing` (an instance id) may be acted on now: at once for the perfect bot, after
+    // the hand's reaction time for the human one.
+    bool Ready(int thing);
     void Tap(glm::vec2 at);
     void Walk(double now);
     void Release();
@@ -65,6 +66,7 @@ class Bot {
     std::map<int, int> panelSeen_;
     engine::Ref<engine::GameObject> windows_;
     engine::Ref<TaskController> board_;  // window instance id -> first frame seen
+    BotCollector collector_;
 };
 
 }  // namespace grove

@@ -9,6 +9,9 @@
 #include "game/rules/PlayerLevelManager.h"
 #include "game/rules/TaskProgress.h"
 #include "game/save/Archives.h"
+
+#include "game/rules/SignInRules.h"
+#include "game/rules/TaskRules.h"
 #include "game/world/MapManager.h"
 #include "game/world/PlayerMove.h"
 
@@ -80,6 +83,14 @@ int RunStats::Trees() {
 
 const RunStats::Milestones& RunStats::Reached() {
     return Stats().reached;
+}
+
+int RunStats::TasksClaimed() {
+    return TaskRules::ClaimedThisRun();
+}
+
+int RunStats::SignInDays() {
+    return SignInRules::ClaimedDays();
 }
 
 }  // namespace grove

@@ -24,6 +24,11 @@ class RunStats {
         std::optional<double> firstMove, firstOrder, level2, firstUpgrade;
     };
     static const Milestones& Reached();
+
+    // Task, chest and achievement rewards claimed in this run.
+    static int TasksClaimed();
+    // Sign-in rewards claimed on this save.
+    static int SignInDays();
 };
 
 }  // namespace grove

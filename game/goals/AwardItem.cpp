@@ -12,6 +12,7 @@
 #include "game/save/CurrencyLargeNumber.h"
 #include "game/save/LargeNumberController.h"
 #include "game/save/MoneyManager.h"
+#include "game/ui/UGUIAtlas.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/effects/ParticleFly.h"
 
@@ -28,11 +29,7 @@ void AwardItem::AddGold(const Scientific& gold) {
         counter->Add(gold);
         return;
     }
-    std::string key = EnumString(LargeNumberType::Gold);
-    Scientific saved = LargeNumberController::PlayerPrefsGet(key);
-    LargeNumberController::AddBalance(saved, gold);
-    LargeNumberController::PlayerPrefsSet(saved, key);
-    GamePlayerPrefs::Save();
+    CurrencyLargeNumber::AddSaved(LargeNumberType::Gold, gold);
 }
 
 void AwardItem::AddGold(int64_t gold) {
@@ -49,6 +46,19 @@ std::string AwardItem::CountText(const TaskAwardData& d) {
     if (d.taskAwardType == TaskAwardType::LargeNumber)
         return LargeNumberController::ToText(std::string_view(DigitsOf(d.Count + d.d_Count)));
     return GamePlayerPrefs::DoubleToString(d.Count);
+}
+
+std::string AwardItem::IconName(const TaskAwardData& d) {
+    switch (d.taskAwardType) {
+        case TaskAwardType::Diamond:
+            return EnumString(d.moneyType);
+        case TaskAwardType::LargeNumber:
+            return EnumString(d.largeNumberType);
+        case TaskAwardType::Drawing:
+            return "drawing_" + EnumString(d.equipType);
+        default:
+            return "";
+    }
 }
 
 void AwardItem::FindParts() {
@@ -70,6 +80,9 @@ void AwardItem::SetData(const TaskAwardData& d) {
         if (equipItem) equipItem->SetActive(true);
     } else if (img_Icon) {
         img_Icon->gameObject()->SetActive(true);
+        // The icon of the reward's kind, when the icon atlas has one; otherwise the authored one.
+        if (auto sprite = UGUIAtlas::GetSprite(UGUIAtlas::AtlasType::Icon, IconName(d)))
+            img_Icon->SetSprite(sprite);
     }
     if (engine::Text* text = tx_count.get()) text->text = "x" + CountText(d);
 }

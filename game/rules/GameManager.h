@@ -46,9 +46,12 @@ class GameManager {
 
   private:
     GameManager() = default;
+    // A stored last login day after today means the clock moved back: that day was counted, and
+    // no day is counted until it has passed (a date beyond a year is damage and is set to today).
+    static bool LastLoginIsAhead(const std::string& last);
     // The three "Weapon_0" items, the first worn; connected when the equipment inventory lands.
     void GiveStartingEquipment();
-    // The daily task "OpenTheGameTimes" + 1; connected when the task progress lands.
+    // The daily and weekly task "OpenTheGameTimes" + 1.
     void CountOpenTheGame();
 
     bool isInit = false;

@@ -6,9 +6,13 @@
 #include "engine/loop/FrameLoop.h"
 #include "game/bot/Bot.h"
 #include "game/bot/RunStats.h"
+#include "game/goals/BtnSignInPanel.h"
 #include "game/goals/LevelUpPanel.h"
+#include "game/goals/SignInPanel.h"
+#include "game/goals/TaskPanel.h"
 #include "game/rules/PlayerLevelManager.h"
 #include "game/rules/TaskProgress.h"
+#include "game/rules/TaskRules.h"
 #include "game/save/LargeNumberController.h"
 
 namespace {
@@ -55,6 +59,19 @@ TEST_F(BotTest, AHumanHandHandsInTheFirstOrderWithinAMinuteOfTheFirstStep) {
     ASSERT_TRUE(reached.firstOrder.has_value()) << "no order in 75 s";
     EXPECT_LT(*reached.firstOrder - *reached.firstMove, 60.0);
     EXPECT_GT(*reached.firstOrder, *reached.firstMove);
+}
+
+TEST_F(BotTest, ItClaimsTheSignInDayTheTasksAndTheirChestsAndClosesTheWindows) {
+    SetLevel(17);
+    StartGame();
+    Play(40);
+    EXPECT_EQ(grove::RunStats::SignInDays(), 1) << "day 1 of the calendar";
+    EXPECT_GE(grove::RunStats::TasksClaimed(), 3) << "the day's first start, its chest and a reached series";
+    EXPECT_EQ(grove::TaskRules::BoxesClaimed(grove::TaskPageType::TaskDailies), 1);
+    EXPECT_FALSE(grove::TaskRules::TipsTaskDailies(grove::TaskPageType::TaskDailies))
+        << "nothing left behind";
+    EXPECT_EQ(grove::TaskPanel::Instance.get(), nullptr);
+    EXPECT_EQ(grove::BtnSignInPanel::Instance->equipPanel.get(), nullptr);
 }
 
 }  // namespace

@@ -90,15 +90,15 @@ class WorldFixture : public GameBoot {
 
     // ---- pictures: with GROVE_SCREENSHOT_DIR set, the software renderer draws the frames and
     // Shot saves them there.
-    void StartDrawing() {
+    void StartDrawing(int width = 540, int height = 960) {
         const char* dir = std::getenv("GROVE_SCREENSHOT_DIR");
         if (!dir) return;
         shotDir = dir;
-        surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
+        surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
         sdl = SDL_CreateSoftwareRenderer(surface);
         renderer = std::make_unique<engine::Renderer>(sdl);
         renderer->Install();
-        engine::Screen::SetSize(540, 960);
+        engine::Screen::SetSize(width, height);
     }
     void Shot(const std::string& name) {
         if (renderer) renderer->SaveScreenshot(shotDir + "/" + name + ".png");

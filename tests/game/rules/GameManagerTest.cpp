@@ -132,4 +132,32 @@ TEST_F(GameManagerTest, LevelAndChapterCounters) {
     EXPECT_FALSE(GameManager::IsTestFlight());
 }
 
+TEST_F(GameManagerTest, AClockMovedBackCountsNoDayTwiceAndADamagedDateIsSetToToday) {
+    GameManager::Inst();
+    Clock::Set(Clock::FromLocal(2026, 3, 12, 9, 0, 0));
+    StartRun();
+    GameManager::Inst();
+    EXPECT_EQ(GameManager::LoginTimes(), 1) << "two days back";
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("TaskDailies-OpenTheGameTimes"), 1);
+    Clock::Set(Clock::FromLocal(2026, 3, 14, 20, 0, 0));
+    StartRun();
+    GameManager::Inst();
+    EXPECT_EQ(GameManager::LoginTimes(), 1) << "the day that was counted";
+    Clock::Set(Clock::FromLocal(2026, 3, 15, 9, 0, 0));
+    StartRun();
+    GameManager::Inst();
+    EXPECT_EQ(GameManager::LoginTimes(), 2);
+
+    engine::PlayerPrefs::SetString("GA-LastLoginDate", "2091-1-1");
+    StartRun();
+    GameManager::Inst();
+    EXPECT_EQ(GameManager::LoginTimes(), 2);
+    EXPECT_EQ(engine::PlayerPrefs::GetString("GA-LastLoginDate"), "2026-3-15");
+    EXPECT_TRUE(log.Contains("more than a year ahead"));
+    engine::PlayerPrefs::SetString("GA-LastLoginDate", "yesterday");
+    StartRun();
+    GameManager::Inst();
+    EXPECT_EQ(GameManager::LoginTimes(), 3) << "a date that does not read counts as absent";
+}
+
 }  // namespace
