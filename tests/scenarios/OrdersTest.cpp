@@ -16,6 +16,7 @@
 #include "game/rules/TaskProgress.h"
 #include "game/save/LargeNumberController.h"
 #include "game/ui/GuidePanel.h"
+#include "game/ui/effects/ParticleFly.h"
 #include "game/world/EquipProb.h"
 #include "game/world/PlayerUpwardProp.h"
 
@@ -334,6 +335,10 @@ TEST_F(OrdersTest, ACompleteCardReadsItsNeedAndTellsWhatAHandInLeavesForTheOther
     TaskItem* handed = Cards()[0];
     Tap(handed);
     StepFrames(1);
+    // The gold flies under the permanent panels' layer: behind any window that opens meanwhile.
+    auto* flight = engine::SceneManager::FindObjectOfType<grove::ParticleFly>();
+    ASSERT_NE(flight, nullptr);
+    EXPECT_EQ(flight->transform()->parent()->gameObject(), engine::SceneManager::Find("UICanva/Canvas"));
     TaskItem* other = nullptr;
     for (TaskItem* c : Cards())
         if (c != handed && !c->b_CommonGet && c->lis_TaskUIDatas[0].i_needCount == 6) other = c;
