@@ -152,6 +152,8 @@ nlohmann::ordered_json Summary(const engine::RunResult& result) {
     s["first_order_s"] = seconds(reached.firstOrder);
     s["level2_s"] = seconds(reached.level2);
     s["first_upgrade_s"] = seconds(reached.firstUpgrade);
+    s["equipment"] = RunStats::Equipment();
+    s["worn"] = RunStats::Worn();
     s["tasks_claimed"] = RunStats::TasksClaimed();
     s["signin_days"] = RunStats::SignInDays();
     return s;

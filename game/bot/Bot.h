@@ -1,11 +1,13 @@
 #pragma once
 #include <glm/glm.hpp>
+#include <limits>
 #include <map>
 #include <memory>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "game/bot/BotCollector.h"
+#include "game/bot/BotOutfitter.h"
 
 namespace grove {
 
@@ -40,10 +42,12 @@ class Bot {
     static constexpr int kStillFrames = 30;
 
   private:
-    bool TapSomething();
+    bool TapSomething(double now);
     // Whether `thing` (an instance id) may be acted on now: at once for the perfect bot, after
     // the hand's reaction time for the human one.
     bool Ready(int thing);
+    // The focus of a person working the equipment windows (never an instance id or a screen spot).
+    static constexpr int kOutfitting = std::numeric_limits<int>::min();
     void Tap(glm::vec2 at);
     void Walk(double now);
     void Release();
@@ -66,6 +70,7 @@ class Bot {
     std::map<int, int> panelSeen_;
     engine::Ref<engine::GameObject> windows_;
     engine::Ref<TaskController> board_;  // window instance id -> first frame seen
+    BotOutfitter outfitter_;
     BotCollector collector_;
 };
 

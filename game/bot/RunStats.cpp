@@ -10,6 +10,7 @@
 #include "game/rules/TaskProgress.h"
 #include "game/save/Archives.h"
 
+#include "game/rules/EquipManager.h"
 #include "game/rules/SignInRules.h"
 #include "game/rules/TaskRules.h"
 #include "game/world/MapManager.h"
@@ -74,6 +75,16 @@ void RunStats::Follow(double now) {
 
 int RunStats::Harvested() {
     return Stats().harvested;
+}
+
+int RunStats::Equipment() {
+    EquipManager* equip = EquipManager::Instance();
+    return equip ? static_cast<int>(equip->GetEquipAll().size()) : 0;
+}
+
+int RunStats::Worn() {
+    EquipManager* equip = EquipManager::Instance();
+    return equip ? equip->UseingCount() : 0;
 }
 
 int RunStats::Trees() {

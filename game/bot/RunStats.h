@@ -25,6 +25,9 @@ class RunStats {
     };
     static const Milestones& Reached();
 
+    // Equipment items owned, and worn slots filled.
+    static int Equipment();
+    static int Worn();
     // Task, chest and achievement rewards claimed in this run.
     static int TasksClaimed();
     // Sign-in rewards claimed on this save.

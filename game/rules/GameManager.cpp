@@ -15,11 +15,13 @@
 #include "game/config/BranchTemplate.h"
 #include "game/config/CharacterGainTemplate.h"
 #include "game/config/DrawTemplate.h"
+#include "game/config/EquipTemplate.h"
 #include "game/config/FinishedTemplate.h"
 #include "game/config/GainTemplate.h"
 #include "game/config/PlayerLevelTemplate.h"
 #include "game/config/TaskTypes.h"
 #include "game/config/TreeTemplate.h"
+#include "game/rules/EquipManager.h"
 #include "game/rules/TaskProgress.h"
 #include "game/save/Archives.h"
 #include "game/services/AnalyseTools.h"
@@ -143,7 +145,20 @@ void GameManager::InitFirstLogin() {
     GiveStartingEquipment();
 }
 
-void GameManager::GiveStartingEquipment() {}
+void GameManager::GiveStartingEquipment() {
+    EquipManager* equip = EquipManager::Instance();
+    auto weapon = EquipTemplate::Tem(std::string(kStartingEquipment));
+    if (!equip || !weapon) {
+        engine::Log::Error("GameManager: no starting equipment");
+        return;
+    }
+    // Tops up to three, so a first login that stopped halfway and runs again gives no more.
+    while (equip->GetEquipByKey(kStartingEquipment).size() < 3)
+        if (!equip->AddEquip(weapon, 1, 0, 1)) return;
+    EquipManager::Item worn;
+    if (!equip->GetUseingEquipItem(weapon->equipType, worn))
+        equip->UseEquipItem(equip->GetEquipByKey(kStartingEquipment).front());
+}
 
 void GameManager::CountOpenTheGame() {
     TaskProgress::AddTaskProgress(TaskDailiesType::OpenTheGameTimes, 1);

@@ -11,6 +11,7 @@
 #include "game/base/GamePlayerPrefs.h"
 #include "game/rules/GameManager.h"
 #include "game/rules/PlayerLevelManager.h"
+#include "game/rules/Statistics.h"
 #include "game/save/CurrencyLargeNumber.h"
 
 namespace grove {
@@ -69,6 +70,8 @@ std::string TaskProgress::GoldKey(TaskAchievementsType type) {
 
 void TaskProgress::AddTaskProgress(TaskDailiesType type, int count) {
     if (type == TaskDailiesType::End || count <= 0) return;
+    if (type == TaskDailiesType::HarvestMaterials) Statistics::Add(Statistic::MaterialsGathered, count);
+    if (type == TaskDailiesType::CompleteOrders) Statistics::Add(Statistic::OrdersCompleted, count);
     int& reported = TheState().reported[type];
     reported = count > std::numeric_limits<int>::max() - reported ? std::numeric_limits<int>::max()
                                                                   : reported + count;
@@ -85,6 +88,8 @@ void TaskProgress::AddTaskProgress(TaskDailiesType type, int count) {
 
 void TaskProgress::AddTaskProgress(TaskAchievementsType type, double count) {
     if (!IsGoldSeries(type) || !std::isfinite(count) || count <= 0) return;
+    Statistics::Add(type == TaskAchievementsType::EarnGold ? Statistic::GoldEarned : Statistic::GoldSpent,
+                    count);
     std::string key = GoldKey(type);
     GamePlayerPrefs::SetDouble(key, ReadGold(key) + count);
     DoCallback(TaskPageType::TaskAchievements);
