@@ -109,8 +109,7 @@ bool Bot::TapSomething(double now) {
     // Now and then the equipment: it keeps the finger until its windows are closed again.
     if (BotOutfitter::Move move = outfitter_.Next(now); move.busy) {
         Release();
-        // A person takes a moment before working the equipment windows.
-        if (rest_ > 0 || !Ready(kOutfitting)) return true;
+        if (rest_ > 0) return true;
         if (move.tap) Tap(*move.tap);
         return true;
     }
@@ -119,9 +118,6 @@ bool Bot::TapSomething(double now) {
     if (goal.kind != BotCollector::Step::Nothing) {
         Release();
         if (rest_ > 0 || goal.kind == BotCollector::Step::Wait) return true;
-        // A spot on the screen stands for the button there (instance ids are never negative).
-        int spot = -1 - (static_cast<int>(goal.at.x) * 8192 + static_cast<int>(goal.at.y));
-        if (!Ready(spot)) return true;
         Tap(goal.at);
         return true;
     }

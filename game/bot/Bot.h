@@ -1,6 +1,5 @@
 #pragma once
 #include <glm/glm.hpp>
-#include <limits>
 #include <map>
 #include <memory>
 
@@ -44,10 +43,9 @@ class Bot {
   private:
     bool TapSomething(double now);
     // Whether `thing` (an instance id) may be acted on now: at once for the perfect bot, after
-    // the hand's reaction time for the human one.
+    // the hand's reaction time for the human one. The equipment and task windows keep their own
+    // pace (their step counters would take a late tap for one that did not work).
     bool Ready(int thing);
-    // The focus of a person working the equipment windows (never an instance id or a screen spot).
-    static constexpr int kOutfitting = std::numeric_limits<int>::min();
     void Tap(glm::vec2 at);
     void Walk(double now);
     void Release();
