@@ -7,7 +7,7 @@
 namespace engine {
 class GameObject;
 class Image;
-class Sprite;
+struct Sprite;
 }  // namespace engine
 
 namespace grove {

@@ -8,7 +8,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
-#include "engine/storage/BackgroundSync.h"
+#include "engine/storage/detail/BackgroundSync.h"
 
 namespace engine {
 namespace fs = std::filesystem;

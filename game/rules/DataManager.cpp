@@ -136,7 +136,7 @@ int DataManager::GetBranchLevel(BranchType branchType) {
 }
 
 int DataManager::AddBranchLevel(BranchType branchType) {
-    // The "upgrade" sound is played here once the sound player offers effects.
+    // A material upgrade plays no sound.
     TaskProgress::AddTaskProgress(TaskDailiesType::UpgradeMaterials, 1);
     GamePlayerPrefs::SetBool("UpgradeItem", true);
     // Reading first stores the default level 1, so the first upgrade leads to level 2.

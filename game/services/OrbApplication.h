@@ -1,12 +1,12 @@
 #pragma once
-#include <SDL.h>
-
 #include <functional>
 #include <string>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "game/services/DesktopAnalytics.h"
+
+struct SDL_Surface;
 
 namespace grove {
 

@@ -40,6 +40,8 @@ TEST_F(BotTest, TwoMinutesOfPlayHarvestHandInAndLevelUp) {
               "0");
     // The level-up window was closed again, and the board is full.
     EXPECT_EQ(engine::SceneManager::FindObjectOfType<grove::LevelUpPanel>(), nullptr);
+    // A normal session, a level-up included, logs no error.
+    for (const engine::LogEntry& e : log.entries()) EXPECT_NE(e.level, engine::LogLevel::Error) << e.text;
 }
 
 // With a person's reaction time, aim and rests the first order still comes within a minute of

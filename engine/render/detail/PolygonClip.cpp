@@ -1,4 +1,4 @@
-#include "engine/render/PolygonClip.h"
+#include "engine/render/detail/PolygonClip.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "engine/render/TextRenderer.h"
+#include "engine/render/detail/TextRenderer.h"
 
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>

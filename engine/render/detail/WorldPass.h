@@ -2,10 +2,11 @@
 #include <SDL.h>
 
 #include <glm/glm.hpp>
+#include <memory>
 #include <vector>
 
 #include "engine/render/Color.h"
-#include "engine/render/PolygonClip.h"
+#include "engine/render/detail/PolygonClip.h"
 
 namespace engine {
 
@@ -45,9 +46,15 @@ class WorldPass {
     // those fast); `uv` is u0, v0 (top-left), u1, v1.
     void AddScreenRect(const SDL_FRect& rect, glm::vec4 uv, Color color, int order, float depth,
                        Texture* texture);
+    // An outline over the triangles added since `firstItem` (one object's): `hull` holds camera-
+    // space triangles of the object pushed out along its smoothed normals. Drawn after every
+    // triangle, with the depth tests of the mask and fill passes (see Material).
+    void AddOutline(uint32_t firstItem, const std::vector<glm::vec3>& hull, int maskZTest, int fillZTest,
+                    Color color);
     void Draw(SDL_Renderer* renderer, GeometryBatch& batch);
     const CameraView& view() const { return view_; }
     int triangleCount() const { return static_cast<int>(items_.size()); }
+    uint32_t itemCount() const { return static_cast<uint32_t>(items_.size()); }
 
   private:
     struct Item {
@@ -58,11 +65,32 @@ class WorldPass {
         uint16_t count;
         bool blend;
         Texture* texture;
+        // The clipped triangle in pixels with camera depth, as triangles in shapes_ (what an
+        // outline's depth tests see).
+        uint32_t shapeFirst;
+        uint16_t shapeCount;
     };
+    struct Outline {
+        uint32_t firstItem, endItem;
+        uint32_t hullFirst, hullEnd;  // in hull_
+        int maskZTest, fillZTest;
+        Color color;
+    };
+    // Clips a camera-space triangle at the near plane and to the guard band and projects it:
+    // the polygon in pixels (z keeps the camera depth), or null when nothing is left.
+    const WorldVertex* ClipAndProject(const WorldVertex& a, const WorldVertex& b, const WorldVertex& c,
+                                      WorldVertex* bufA, WorldVertex* bufB, int& n) const;
+    void DrawOutline(SDL_Renderer* renderer, GeometryBatch& batch, const Outline& outline);
+
     CameraView view_;
     std::vector<Item> items_;
     std::vector<SDL_Vertex> verts_;
     std::vector<uint32_t> order_;
+    std::vector<glm::vec3> shapes_;
+    std::vector<glm::vec3> hull_;
+    std::vector<Outline> outlines_;
+    // The outline pictures of the last frame (their GPU copies go with them at the next Begin).
+    std::vector<std::shared_ptr<Texture>> drawnOutlines_;
 };
 
 }  // namespace engine

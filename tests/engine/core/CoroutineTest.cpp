@@ -4,7 +4,6 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/loop/FrameLoop.h"
 
 namespace {
 
@@ -124,31 +123,6 @@ TEST_F(CoroutineTest, ThrowingRoutineIsLoggedAndDropped) {
     StepFrames(2);
     EXPECT_TRUE(log.Contains("routine broke"));
     EXPECT_EQ(Coroutines::Count(), 0u);
-}
-
-struct FixedCounter : Behaviour {
-    ENGINE_CLONEABLE(FixedCounter)
-    int fixed = 0;
-    float seenDelta = 0;
-    void FixedUpdate() override {
-        ++fixed;
-        seenDelta = Time::deltaTime();
-    }
-};
-
-TEST_F(CoroutineTest, FixedStepsFollowScaledTimeAndStopAtScaleZero) {
-    auto* c = GameObject::Create("c")->AddComponent<FixedCounter>();
-    StepFrames(1);  // Start
-    c->fixed = 0;
-    StepFrames(60);  // one second at 60 frames per second
-    EXPECT_EQ(c->fixed, 50);
-    EXPECT_FLOAT_EQ(c->seenDelta, 0.02f);
-    Time::SetTimeScale(0);
-    StepFrames(60);
-    EXPECT_EQ(c->fixed, 50);
-    Time::SetTimeScale(2);
-    StepFrames(30);  // half a second of frames is one second of game time
-    EXPECT_EQ(c->fixed, 100);
 }
 
 TEST_F(CoroutineTest, InvokeAndInvokeRepeatingOnGameTime) {

@@ -3,7 +3,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/audio/AudioBackend.h"
+#include "engine/audio/detail/AudioBackend.h"
 
 struct Mix_Chunk;
 

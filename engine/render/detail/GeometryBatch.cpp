@@ -1,4 +1,4 @@
-#include "engine/render/GeometryBatch.h"
+#include "engine/render/detail/GeometryBatch.h"
 
 #include <cstring>
 
