@@ -7,7 +7,7 @@
 #include "engine/fx/ParticleSystem.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Texture.h"
-#include "engine/render/WorldPass.h"
+#include "engine/render/detail/WorldPass.h"
 
 namespace engine {
 namespace {
