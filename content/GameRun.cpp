@@ -32,6 +32,7 @@
 #include "game/save/Archives.h"
 #include "game/save/LargeNumberController.h"
 #include "game/save/MoneyManager.h"
+#include "game/services/OrbApplicationKestrelAndroidImp.h"
 #include "game/services/OrbUtils.h"
 
 namespace grove::content {
@@ -89,6 +90,7 @@ bool StartGame(const GameSetup& setup, std::string& error) {
     engine::Input::SetDebugKeys(setup.debugKeys);
     if (setup.autoplay) TheBot() = std::make_unique<Bot>(setup.humanBot);
     OrbUtils::SetLanguage(setup.language);
+    OrbApplicationKestrelAndroidImp::SetFakeAds(setup.fakeAds);
     if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         error = std::string("SDL: ") + SDL_GetError();
         return false;
@@ -152,6 +154,8 @@ nlohmann::ordered_json Summary(const engine::RunResult& result) {
     s["first_order_s"] = seconds(reached.firstOrder);
     s["level2_s"] = seconds(reached.level2);
     s["first_upgrade_s"] = seconds(reached.firstUpgrade);
+    s["gold_spent"] = LargeNumberController::ToText(RunStats::GoldSpent());
+    s["purchases"] = RunStats::Purchases();
     s["equipment"] = RunStats::Equipment();
     s["worn"] = RunStats::Worn();
     s["tasks_claimed"] = RunStats::TasksClaimed();

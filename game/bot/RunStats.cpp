@@ -5,14 +5,16 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
+#include "engine/core/Time.h"
 #include "game/app/GameController.h"
-#include "game/rules/PlayerLevelManager.h"
-#include "game/rules/TaskProgress.h"
-#include "game/save/Archives.h"
-
 #include "game/rules/EquipManager.h"
+#include "game/rules/GoldPurchase.h"
+#include "game/rules/PlayerLevelManager.h"
 #include "game/rules/SignInRules.h"
+#include "game/rules/TaskProgress.h"
 #include "game/rules/TaskRules.h"
+#include "game/save/Archives.h"
+#include "game/save/LargeNumberController.h"
 #include "game/world/MapManager.h"
 #include "game/world/PlayerMove.h"
 
@@ -22,10 +24,16 @@ struct State {
     engine::Ref<MapManager> map;
     int lastCount = 0;
     int harvested = 0;
-    bool gainBought = false;
-    bool gainListening = false;
+    bool following = false;
+    int purchases = 0;
+    Scientific spent = LargeNumberController::Create();
+    int level = 0;
     RunStats::Milestones reached;
 };
+
+std::string Now() {
+    return std::to_string(static_cast<int>(engine::Time::timeAsDouble()));
+}
 State& Stats() {
     static State state;
     static const bool registered = [] {
@@ -47,10 +55,24 @@ void Mark(std::optional<double>& slot, bool now_true, double now, const char* na
 
 void RunStats::Follow(double now) {
     State& s = Stats();
-    if (!s.gainListening) {
-        // Character gains are bought with gold and counted nowhere else.
-        Archives::AddCallback(ArchivesType::Gain, Listener([] { Stats().gainBought = true; }));
-        s.gainListening = true;
+    if (!s.following) {
+        s.following = true;
+        s.level = PlayerLevelManager::GetPlayerLevel();
+        GoldPurchase::OnBought().Add([](const Scientific& price) {
+            State& st = Stats();
+            ++st.purchases;
+            LargeNumberController::AddBalance(st.spent, price);
+            engine::Log::Info("RunStats: purchase " + std::to_string(st.purchases) + " at " + Now() +
+                              " s for " + std::to_string(price.GetDouble()) + " gold");
+        });
+        Archives::AddCallback(
+            ArchivesType::PlayerLevel, Listener([] {
+                State& st = Stats();
+                int level = PlayerLevelManager::GetPlayerLevel();
+                if (level == st.level) return;
+                st.level = level;
+                engine::Log::Info("RunStats: level " + std::to_string(level) + " at " + Now() + " s");
+            }));
     }
     GameController* game = GameController::Instance;
     PlayerMove* player = game ? game->playerMove.get() : nullptr;
@@ -58,9 +80,8 @@ void RunStats::Follow(double now) {
     Mark(s.reached.firstOrder, TaskProgress::ReportedProgress(TaskDailiesType::CompleteOrders) > 0, now,
          "first order");
     Mark(s.reached.level2, game && PlayerLevelManager::GetPlayerLevel() >= 2, now, "level 2");
-    bool upgraded = TaskProgress::ReportedProgress(TaskDailiesType::UpgradeMaterials) > 0 ||
-                    TaskProgress::ReportedProgress(TaskDailiesType::UpgradeEquip) > 0 || s.gainBought;
-    Mark(s.reached.firstUpgrade, upgraded, now, "first upgrade");
+    bool bought = s.purchases > 0 || TaskProgress::ReportedProgress(TaskDailiesType::UpgradeEquip) > 0;
+    Mark(s.reached.firstUpgrade, bought, now, "first upgrade");
 
     MapManager* map = MapManager::Current();
     if (!map || s.map.get() == map) return;
@@ -75,6 +96,14 @@ void RunStats::Follow(double now) {
 
 int RunStats::Harvested() {
     return Stats().harvested;
+}
+
+int RunStats::Purchases() {
+    return Stats().purchases;
+}
+
+Scientific RunStats::GoldSpent() {
+    return Stats().spent;
 }
 
 int RunStats::Equipment() {

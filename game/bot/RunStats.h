@@ -1,19 +1,23 @@
 #pragma once
 #include <optional>
+#include "game/save/Scientific.h"
 
 namespace grove {
 
 class MapManager;
 
 // What this run did, for the summary at exit: trees harvested (a tree leaves the map only when
-// it is harvested, so every drop of the map's tree count is one) and when the first steps of a
-// new player were reached, in seconds of the run's unscaled time.
+// it is harvested, so every drop of the map's tree count is one), the purchases with gold, and
+// when the first steps of a new player were reached, in seconds of the run's unscaled time. Every
+// purchase and level-up is logged with the run's time, for pacing measurements.
 class RunStats {
   public:
     // Follows the running game's map and the milestones (call every frame; it attaches once per
     // map). `now` is the run's unscaled time in seconds.
     static void Follow(double now);
     static int Harvested();
+    static int Purchases();
+    static Scientific GoldSpent();
     // Trees on the map now (0 without a map).
     static int Trees();
 

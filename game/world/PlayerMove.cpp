@@ -63,7 +63,8 @@ void PlayerMove::Awake() {
 }
 
 void PlayerMove::Start() {
-    UpdateRange();
+    // Size and speed: a buff switched on before a restart may still run.
+    UpdateBuff();
     Buff::AddCallback(BuffType::Giant, Listener(this, &PlayerMove::UpdateBuff));
     gainListener_ = Archives::AddCallback(ArchivesType::Gain, Listener(this, &PlayerMove::UpdateRange));
     equipListener_ = EquipManager::AddCallback([this](CallBackType) { UpdateRange(); }, this);
