@@ -3,7 +3,7 @@
 #include <fstream>
 #include <regex>
 
-#include "../save/AnalyticsLines.h"
+#include "AnalyticsLines.h"
 #include "EngineFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/storage/DataFolder.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../save/AnalyticsLines.h"
+#include "AnalyticsLines.h"
 #include "EngineFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/fx/ParticleSystem.h"
