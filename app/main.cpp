@@ -31,7 +31,7 @@ struct Options {
     long long screenshotFrame = 0;
     long long seed = -1;
     std::string language;
-    bool autoplay = false;
+    std::string autoplay;  // empty, "perfect" or "human"
     bool fakeAds = false;
     bool debugKeys = false;
     std::string logFile;
@@ -92,7 +92,11 @@ int main(int argc, char** argv) {
     cli.add_option("--language", o.language,
                    "Language of the texts: english or chinese (default: from the locale)")
         ->check(CLI::IsMember({"english", "chinese"}));
-    cli.add_flag("--autoplay", o.autoplay, "A bot plays through the real pointer path");
+    auto* autoplayOpt = cli.add_option("--autoplay", o.autoplay,
+                                       "A bot plays through the real pointer path; --autoplay=human "
+                                       "gives it a person's reaction time, aim and rests")
+                            ->expected(0, 1)
+                            ->check(CLI::IsMember({"", "perfect", "human"}));
     cli.add_flag("--fake-ads", o.fakeAds, "Rewarded videos are available and grant their reward at once");
     cli.add_flag("--debug-keys", o.debugKeys, "Keyboard debugging hooks (some hand out rewards)");
     cli.add_option("--log", o.logFile, "Append the log to this file");
@@ -139,7 +143,8 @@ int main(int argc, char** argv) {
     setup.startTime = o.startTime;
     setup.fakeAds = o.fakeAds;
     setup.debugKeys = o.debugKeys;
-    setup.autoplay = o.autoplay;
+    setup.autoplay = autoplayOpt->count() > 0;
+    setup.humanBot = o.autoplay == "human";
     std::string error;
     if (!grove::content::StartGame(setup, error)) {
         engine::Log::Error(error);

@@ -42,8 +42,9 @@ engine::GameObject* Box(const std::string& name, engine::Transform* parent, glm:
 engine::Canvas* MakeCanvas(engine::GameObject* go, int sortingOrder) {
     auto* canvas = go->AddComponent<engine::Canvas>();
     canvas->sortingOrder = sortingOrder;
-    // Portrait phone: match the width so the layout keeps its proportions across heights.
-    canvas->matchWidthOrHeight = 0.0f;
+    // The whole 1080x1920 reference stays on screen: the width is matched on windows narrower
+    // than the reference (phones), the height on wider ones (landscape desktop windows).
+    canvas->screenMatchMode = engine::ScreenMatchMode::Expand;
     return canvas;
 }
 

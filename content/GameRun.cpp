@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <filesystem>
 #include <memory>
@@ -105,7 +106,7 @@ bool StartGame(const GameSetup& setup, std::string& error) {
     }
     CatchStopSignals();
     engine::Input::SetDebugKeys(setup.debugKeys);
-    if (setup.autoplay) TheBot() = std::make_unique<Bot>();
+    if (setup.autoplay) TheBot() = std::make_unique<Bot>(setup.humanBot);
     OrbUtils::SetLanguage(setup.language);
     OrbApplicationKestrelAndroidImp::SetFakeAds(setup.fakeAds);
     if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
@@ -133,8 +134,9 @@ void WireRun(engine::RunOptions& run) {
         TheRenderer()->Install();
     };
     run.beforeFrame = [] {
-        RunStats::Follow();
-        if (Bot* bot = TheBot().get()) bot->Step(engine::Time::state().unscaledTime);
+        double now = engine::Time::state().unscaledTime;
+        RunStats::Follow(now);
+        if (Bot* bot = TheBot().get()) bot->Step(now);
     };
     run.saveScreenshot = [](const std::string& path) {
         return TheRenderer() && TheRenderer()->SaveScreenshot(path);
@@ -161,6 +163,15 @@ nlohmann::ordered_json Summary(const engine::RunResult& result) {
     s["trees"] = RunStats::Trees();
     s["orders"] = TaskProgress::ReportedProgress(TaskDailiesType::CompleteOrders);
     s["harvested"] = RunStats::Harvested();
+    // When a new player's first steps were reached (null: not in this run).
+    const RunStats::Milestones& reached = RunStats::Reached();
+    auto seconds = [](const std::optional<double>& at) {
+        return at ? nlohmann::ordered_json(std::round(*at * 10) / 10) : nlohmann::ordered_json();
+    };
+    s["first_move_s"] = seconds(reached.firstMove);
+    s["first_order_s"] = seconds(reached.firstOrder);
+    s["level2_s"] = seconds(reached.level2);
+    s["first_upgrade_s"] = seconds(reached.firstUpgrade);
     s["gold_spent"] = LargeNumberController::ToText(RunStats::GoldSpent());
     s["purchases"] = RunStats::Purchases();
     s["equipment"] = RunStats::Equipment();

@@ -17,6 +17,7 @@ struct GameSetup {
     bool fakeAds = false;
     bool debugKeys = false;
     bool autoplay = false;
+    bool humanBot = false;  // the bot plays with a person's limits
 };
 
 // Opens the save, sets the clocks, registers the content and loads the start scene.

@@ -34,10 +34,15 @@ void BuildPlayer(engine::GameObject& root, int variant) {
     animator->SetController(CharacterController());
     move->an_player = animator;
 
-    auto* collect = Volume(root, "CollectRange", kCollectLayer, 0.7f);
-    auto* harvest = Volume(root, "HarvestRange", kHarvestLayer, 1.0f);
-    move->colliders = {collect, harvest};
+    // Generous reaches for a new player: drops a step away glide in, also while the character
+    // stands (only the harvest volume is switched with walking), and trees are shaken from
+    // a little farther than the trunk.
+    constexpr float kCollectRadius = 1.2f, kHarvestRadius = 1.2f;
+    auto* collect = Volume(root, "CollectRange", kCollectLayer, kCollectRadius);
+    auto* harvest = Volume(root, "HarvestRange", kHarvestLayer, kHarvestRadius);
+    move->colliders = {harvest};
     auto* collectProbe = root.AddComponent<EquipProbCollectRange>();
+    collectProbe->defaultRadius = kCollectRadius;
     collectProbe->gainType = GainType::CollectRange;
     collectProbe->rarityEffectType = RarityEffectType::CollectRange;
     collectProbe->capsuleCollider = collect;
@@ -45,6 +50,7 @@ void BuildPlayer(engine::GameObject& root, int variant) {
     harvestProbe->gainType = GainType::HarvestRange;
     harvestProbe->rarityEffectType = RarityEffectType::HarvestRange;
     harvestProbe->capsuleCollider = harvest;
+    harvestProbe->defaultRadius = kHarvestRadius;
     root.AddComponent<EquipProbDrawDropChance>()->rarityEffectType = RarityEffectType::DrawDropChance;
     root.AddComponent<EquipProbGettingExtraMaterial>()->rarityEffectType =
         RarityEffectType::GettingExtraMaterial;

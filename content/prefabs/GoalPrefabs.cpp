@@ -246,6 +246,10 @@ GameObject* BuildCard(engine::Transform* parent) {
     Label(Box("tx_count", row->transform(), {0, 0.5f}, {74, 0}, {170, 52}, {0, 0.5f}), "0/0", 38, kInk,
           engine::TextAnchor::MiddleLeft, true);
     SpriteImage(Box("complete_0", row->transform(), {1, 0.5f}, {-30, 0}, {46, 46}), "check");
+    // What a hand-in leaves, between the count and the check.
+    GameObject* left = Box("tx_left", row->transform(), {1, 0.5f}, {-56, 0}, {92, 44}, {1, 0.5f});
+    FitLabel(left, "", 26, Color::FromBytes(120, 96, 70))->alignment = engine::TextAnchor::MiddleRight;
+    left->SetActive(false);
     row->SetActive(false);
     item->go_TaskData = row;
 

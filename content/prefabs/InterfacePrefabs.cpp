@@ -162,7 +162,16 @@ void BuildGuideOverlay(GameObject& root) {
     tap->AddTrack("Hand", "localPosition.y", AnimationCurve::Polyline({{0, -70}, {0.45f, -50}, {0.9f, -70}}));
     controller->AddState("tap", tap);
     finger->AddComponent<engine::Animator>()->SetController(controller);
-    root.AddComponent<GuidePanel>()->go_Finger = finger;
+    // What the step asks for, beside the finger; the panel places it.
+    GameObject* tip = Box("Tip", root.transform(), {0.5f, 0.5f}, {0, 0}, {760, 130});
+    GameSprite(tip, "tips_bg", true)->raycastTarget = false;
+    engine::Text* text =
+        FitLabel(Box("tx_Tip", tip->transform(), {0.5f, 0.5f}, {0, 0}, {700, 100}), "", 46, Color::White());
+    tip->SetActive(false);
+    auto* guide = root.AddComponent<GuidePanel>();
+    guide->go_Finger = finger;
+    guide->go_Tip = tip;
+    guide->tx_Tip = text;
 }
 
 // A full-screen cut: "t_cut" covers the screen, calls "DoCallback" at full cover, and uncovers.

@@ -73,6 +73,15 @@ std::shared_ptr<engine::SpriteAtlas> PaintSprites() {
         p.FillCircle(18, 92, 16, edge);
         p.FillCircle(18, 92, 12, skin);
     }
+    {
+        // The mark over the tree to walk into: an arrow pointing down.
+        engine::Painter p = atlas.Add("arrow_down", 96, 120, {0.5f, 0.0f});
+        Color fill = Color::FromBytes(255, 214, 80), edge = Color::FromBytes(120, 80, 20);
+        p.FillPolygon({{8, 48}, {88, 48}, {48, 116}}, edge);
+        p.FillRoundedRect(26, 2, 44, 54, 10, edge);
+        p.FillPolygon({{18, 54}, {78, 54}, {48, 106}}, fill);
+        p.FillRoundedRect(32, 8, 32, 50, 8, fill);
+    }
     return atlas.Build();
 }
 
@@ -89,9 +98,9 @@ void BuildMapPanel(engine::GameObject& root, const engine::SpriteAtlas& atlas) {
 
     engine::GameObject* count = MakeRect("Count", card->transform());
     Place(count, {0, 1}, {0, 1}, {124, -10}, {196, 60});
-    auto* text = MakeText(count, "0/0", 50, Color::FromBytes(250, 246, 226));
+    // Shrinks to fit "10/10 ripe" and the like.
+    auto* text = FitLabel(count, "0/0", 50, Color::FromBytes(250, 246, 226));
     text->alignment = engine::TextAnchor::MiddleLeft;
-    text->bold = true;
     panel->tx_count = text;
 
     engine::GameObject* bar = MakeRect("Time", card->transform());
@@ -149,6 +158,29 @@ void BuildTouchPanel(engine::GameObject& root, const engine::SpriteAtlas& atlas)
     controller->AddState("Drag", clip);
     guide->AddComponent<engine::Animator>()->SetController(controller);
     panel->go_Guide = guide;
+
+    // The first steps' tip, between the hint and the order cards.
+    engine::GameObject* tip = MakeRect("GuideTip", root.transform());
+    Place(tip, {0.5f, 0}, {0.5f, 0.5f}, {0, 575}, {820, 110});
+    MakeSpriteImage(tip, atlas.GetSprite("card"), Color::FromBytes(34, 60, 40, 215), true);
+    engine::GameObject* tipText = MakeRect("tx_GuideTip", tip->transform());
+    Place(tipText, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {770, 90});
+    panel->tx_GuideTip = FitLabel(tipText, "", 44, Color::FromBytes(250, 246, 226));
+    panel->go_GuideTip = tip;
+
+    // The mark that bobs over the nearest ripe tree while the tree tip shows.
+    engine::GameObject* mark = MakeRect("TreeMark", root.transform());
+    panel->rect_TreeMark = Place(mark, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10});
+    engine::GameObject* arrow = MakeRect("Arrow", mark->transform());
+    Place(arrow, {0.5f, 0.5f}, {0.5f, 0.0f}, {0, 0}, {96, 120});
+    MakeSpriteImage(arrow, atlas.GetSprite("arrow_down"), Color::White());
+    auto bob = std::make_shared<engine::AnimatorController>("tree_mark");
+    auto bobClip = std::make_shared<engine::AnimationClip>("Bob", 0.8f, true);
+    bobClip->AddTrack("Arrow", "localPosition.y",
+                      engine::AnimationCurve::Polyline({{0, 0}, {0.4f, 36}, {0.8f, 0}}));
+    bob->AddState("Bob", bobClip);
+    mark->AddComponent<engine::Animator>()->SetController(bob);
+    mark->SetActive(false);
 }
 
 }  // namespace

@@ -8,6 +8,10 @@ namespace engine {
 
 class RectTransform;
 
+// How a root canvas scales from its reference resolution. MatchWidthOrHeight blends the two by
+// matchWidthOrHeight; Expand keeps the whole reference on screen (the width is matched when the
+// screen is narrower than the reference's aspect, the height when it is wider); Shrink fills the
+// screen with the reference (the other side is cut).
 enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
 
 // A screen-space overlay canvas. A root canvas (one with no canvas above it) sizes its

@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/Selectable.h"
 #include "game/app/GameController.h"
 #include "game/bot/BotCollector.h"
+#include "game/bot/HumanHand.h"
 #include "game/goals/LevelUpPanel.h"
 #include "game/goals/TaskController.h"
 #include "game/goals/TaskItem.h"
@@ -28,6 +30,10 @@ constexpr int kRestFrames = 3;
 // A window is tapped once its opening has played.
 constexpr float kWindowSettleSeconds = 0.7f;
 
+glm::vec2 WalkCentre() {
+    return Bot::kWalkCentre * glm::vec2(engine::Screen::width(), engine::Screen::height());
+}
+
 glm::vec2 ScreenOf(const engine::Transform& t) {
     return engine::CanvasRenderer::ToScreen(t.position());
 }
@@ -38,6 +44,18 @@ float Ground2(glm::vec3 a, glm::vec3 b) {
 }
 
 }  // namespace
+
+Bot::Bot() = default;
+
+Bot::Bot(bool human) {
+    if (human) hand_ = std::make_unique<HumanHand>();
+}
+
+Bot::~Bot() = default;
+
+bool Bot::Ready(int thing) {
+    return !hand_ || hand_->Reacted(thing, now_);
+}
 
 void Bot::Release() {
     if (!walking_) return;
@@ -74,7 +92,7 @@ bool Bot::TapSomething(double now) {
             if (frame_ - panelSeen_[panel->GetInstanceID()] < static_cast<int>(kWindowSettleSeconds * 60))
                 return true;
             Release();
-            if (rest_ > 0) return true;
+            if (rest_ > 0 || !Ready(panel->GetInstanceID())) return true;
             Tap(ScreenOf(*close->transform()));
             return true;
         }
@@ -83,7 +101,7 @@ bool Bot::TapSomething(double now) {
     if (GuidePanel* guide = GuidePanel::Instance.get(); guide && guide->b_Guideing) {
         if (engine::Button* copy = guide->guide_btn.get()) {
             Release();
-            if (rest_ > 0) return true;
+            if (rest_ > 0 || !Ready(copy->GetInstanceID())) return true;
             Tap(ScreenOf(*copy->transform()));
             return true;
         }
@@ -120,7 +138,7 @@ bool Bot::TapSomething(double now) {
         // A card still hopping into its slot is left until it has landed.
         if (engine::Tweens::IsTweening(engine::TweenTag(card->gameObject()))) continue;
         Release();
-        if (rest_ > 0) return true;
+        if (rest_ > 0 || !Ready(card->GetInstanceID())) return true;
         Tap(ScreenOf(*card->transform()));
         return true;
     }
@@ -161,11 +179,14 @@ void Bot::Walk(double now) {
         return;
     }
 
+    // A person sees a new target a moment late and keeps going meanwhile.
+    if (!Ready(best->GetInstanceID())) return;
     glm::vec3 d = goal - from;
     glm::vec2 dir{d.x, -d.z};
     if (glm::dot(dir, dir) > 1e-6f) dir = glm::normalize(dir);
+    if (hand_) dir = hand_->Steer(dir, now);
     if (!walking_) {
-        finger_ = kWalkCentre;
+        finger_ = WalkCentre();
         engine::Input::PointerDown(finger_);
         walking_ = true;
         stillSince_ = frame_;
@@ -181,12 +202,13 @@ void Bot::Walk(double now) {
         return Release();
     }
     // A small wobble keeps the joystick reporting a move every frame.
-    finger_ = kWalkCentre + dir * kStickReach + glm::vec2(0, (frame_ % 2) ? 0.5f : -0.5f);
+    finger_ = WalkCentre() + dir * kStickReach + glm::vec2(0, (frame_ % 2) ? 0.5f : -0.5f);
     engine::Input::PointerMove(finger_);
 }
 
 void Bot::Step(double now) {
     ++frame_;
+    now_ = now;
     if (tapUpPending_) {
         engine::Input::PointerUp(tapAt_);
         tapUpPending_ = false;
@@ -197,6 +219,7 @@ void Bot::Step(double now) {
         --rest_;
         return;
     }
+    if (hand_ && hand_->Resting(now)) return Release();
     if (TapSomething(now)) return;
     if (auto buff = booster_.NextTap(now)) {
         Release();

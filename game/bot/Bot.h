@@ -1,27 +1,35 @@
 #pragma once
 #include <glm/glm.hpp>
 #include <map>
+#include <memory>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "game/bot/BotBooster.h"
-#include "game/bot/BotShopper.h"
 #include "game/bot/BotCollector.h"
 #include "game/bot/BotOutfitter.h"
+#include "game/bot/BotShopper.h"
 
 namespace grove {
 
+class HumanHand;
 class TaskController;
 
 // Plays the game through the pointer, like a player with one finger: it walks to the nearest
 // ripe tree or drop by dragging the joystick, hands in complete orders by tapping their cards,
 // switches buffs on when they are free or affordable and closes the level-up window; with nothing
 // to hand in it buys what is cheapest (BotShopper). It reads the world only through public
-// accessors and feeds engine::Input once per frame (before the frame's step).
+// accessors and feeds engine::Input once per frame (before the frame's step). By default it
+// reacts at once and steers perfectly; a human bot plays through a HumanHand's reaction time,
+// aiming error and rests.
 class Bot {
   public:
-    // Where the finger presses to walk: the middle of the map view, clear of the panels.
-    static constexpr glm::vec2 kWalkCentre{270, 520};
+    Bot();
+    explicit Bot(bool human);
+    ~Bot();
+    // Where the finger presses to walk, as a fraction of the screen: the middle of the map view,
+    // clear of the panels.
+    static constexpr glm::vec2 kWalkCentre{0.5f, 0.54f};
     static constexpr float kStickReach = 80;
     // A target the character has not reached in this many seconds is left alone for a while.
     static constexpr float kGiveUpSeconds = 8;
@@ -38,10 +46,16 @@ class Bot {
 
   private:
     bool TapSomething(double now);
+    // Whether `thing` (an instance id) may be acted on now: at once for the perfect bot, after
+    // the hand's reaction time for the human one. The equipment and task windows keep their own
+    // pace (their step counters would take a late tap for one that did not work).
+    bool Ready(int thing);
     void Tap(glm::vec2 at);
     void Walk(double now);
     void Release();
 
+    std::unique_ptr<HumanHand> hand_;
+    double now_ = 0;
     bool walking_ = false;
     bool tapUpPending_ = false;
     int rest_ = 0;

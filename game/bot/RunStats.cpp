@@ -1,18 +1,22 @@
 #include "game/bot/RunStats.h"
 
+#include <cstdio>
 #include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "engine/core/Time.h"
+#include "game/app/GameController.h"
+#include "game/rules/EquipManager.h"
 #include "game/rules/GoldPurchase.h"
 #include "game/rules/PlayerLevelManager.h"
+#include "game/rules/SignInRules.h"
+#include "game/rules/TaskProgress.h"
+#include "game/rules/TaskRules.h"
 #include "game/save/Archives.h"
 #include "game/save/LargeNumberController.h"
-#include "game/rules/EquipManager.h"
-#include "game/rules/SignInRules.h"
-#include "game/rules/TaskRules.h"
 #include "game/world/MapManager.h"
+#include "game/world/PlayerMove.h"
 
 namespace grove {
 namespace {
@@ -24,6 +28,7 @@ struct State {
     int purchases = 0;
     Scientific spent = LargeNumberController::Create();
     int level = 0;
+    RunStats::Milestones reached;
 };
 
 std::string Now() {
@@ -38,10 +43,17 @@ State& Stats() {
     (void)registered;
     return state;
 }
+
+void Mark(std::optional<double>& slot, bool now_true, double now, const char* name) {
+    if (slot || !now_true) return;
+    slot = now;
+    char line[96];
+    std::snprintf(line, sizeof line, "Pacing: %s at %.1f s", name, now);
+    engine::Log::Info(line);
+}
 }  // namespace
 
-void RunStats::Follow() {
-    MapManager* map = MapManager::Current();
+void RunStats::Follow(double now) {
     State& s = Stats();
     if (!s.following) {
         s.following = true;
@@ -62,6 +74,16 @@ void RunStats::Follow() {
                 engine::Log::Info("RunStats: level " + std::to_string(level) + " at " + Now() + " s");
             }));
     }
+    GameController* game = GameController::Instance;
+    PlayerMove* player = game ? game->playerMove.get() : nullptr;
+    Mark(s.reached.firstMove, player && player->b_move, now, "first move");
+    Mark(s.reached.firstOrder, TaskProgress::ReportedProgress(TaskDailiesType::CompleteOrders) > 0, now,
+         "first order");
+    Mark(s.reached.level2, game && PlayerLevelManager::GetPlayerLevel() >= 2, now, "level 2");
+    bool bought = s.purchases > 0 || TaskProgress::ReportedProgress(TaskDailiesType::UpgradeEquip) > 0;
+    Mark(s.reached.firstUpgrade, bought, now, "first upgrade");
+
+    MapManager* map = MapManager::Current();
     if (!map || s.map.get() == map) return;
     s.map = map;
     s.lastCount = static_cast<int>(map->Trees().size());
@@ -97,6 +119,10 @@ int RunStats::Worn() {
 int RunStats::Trees() {
     MapManager* map = MapManager::Current();
     return map ? static_cast<int>(map->Trees().size()) : 0;
+}
+
+const RunStats::Milestones& RunStats::Reached() {
+    return Stats().reached;
 }
 
 int RunStats::TasksClaimed() {

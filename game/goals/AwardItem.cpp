@@ -99,12 +99,12 @@ void AwardItem::SetData(const TaskAwardData& d) {
 
 void AwardItem::Fly(const std::string& path, int count) {
     UIManager* ui = UIManager::Instance();
-    engine::GameObject* top = engine::SceneManager::Find("UICanva/Canvas_Top");
-    if (!ui || !top) return;
+    engine::GameObject* layer = engine::SceneManager::Find(ParticleFly::kLayer);
+    if (!ui || !layer) return;
     glm::vec3 from = img_Icon ? img_Icon->transform()->position() : transform()->position();
     bool large = taskAwardData.taskAwardType == TaskAwardType::LargeNumber;
     ui->Open<ParticleFly>(
-        path, top->transform(),
+        path, layer->transform(),
         [from, count, large](ParticleFly* fly) {
             fly->GoldCount = count;
             fly->StartPoint = from;

@@ -4,6 +4,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/audio/SoundManager.h"
@@ -72,8 +73,24 @@ void LevelUpPanel::SuperOnStart() {
     if (engine::Text* name = tx_name.get()) name->text = branch && branch->name ? branch->name->text : "";
     if (engine::Image* icon = img_icon.get(); icon && branch)
         icon->SetSprite(UGUIAtlas::GetSprite(UGUIAtlas::AtlasType::Icon, branch->iconSprite));
+    HideUnchangedRows(now->i_Capacitylncreased != next->i_Capacitylncreased, branch != nullptr);
     ShowItems();
     ShowModel();
+}
+
+void LevelUpPanel::HideUnchangedRows(bool capacityGrows, bool treeUnlocked) {
+    auto rowOf = [](engine::Component* part) -> engine::RectTransform* {
+        engine::Transform* parent = part ? part->transform()->parent() : nullptr;
+        return parent ? parent->gameObject()->transformAs<engine::RectTransform>() : nullptr;
+    };
+    engine::RectTransform* capacity = rowOf(tx_Capacitylncreased_now.get());
+    engine::RectTransform* unlock = rowOf(tx_name.get());
+    if (capacity && !capacityGrows) {
+        capacity->gameObject()->SetActive(false);
+        // The next row moves up into the gap.
+        if (unlock) unlock->SetAnchoredPosition(capacity->anchoredPosition());
+    }
+    if (unlock && !treeUnlocked) unlock->gameObject()->SetActive(false);
 }
 
 void LevelUpPanel::ShowItems() {

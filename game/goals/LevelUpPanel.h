@@ -59,6 +59,9 @@ class LevelUpPanel : public UITool {
   private:
     void ShowItems();
     void ShowModel();
+    // A row whose value does not change at this level (the same tree cap, no new tree) is not
+    // shown.
+    void HideUnchangedRows(bool capacityGrows, bool treeUnlocked);
     engine::Ref<engine::GameObject> stage_;
     bool closed_ = false;
 };

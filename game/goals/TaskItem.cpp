@@ -16,6 +16,7 @@
 #include "game/base/PoolManager.h"
 #include "game/config/BranchTemplate.h"
 #include "game/config/FinishedTemplate.h"
+#include "game/config/SKUtilsText.h"
 #include "game/goals/AwardItem.h"
 #include "game/goals/LevelPanel.h"
 #include "game/goals/ModelStage.h"
@@ -213,6 +214,8 @@ void TaskItem::SetTaskData(const TaskData& data) {
         if (engine::Image* icon = ui.img_icon.get()) icon->SetSprite(Icon(branch->iconSprite));
         if (engine::Transform* count = row->transform()->Find("tx_count"))
             ui.tx_count = count->gameObject()->GetComponent<engine::Text>();
+        if (engine::Transform* left = row->transform()->Find("tx_left"))
+            ui.tx_left = left->gameObject()->GetComponent<engine::Text>();
         lis_TaskUIDatas.push_back(ui);
     }
     if (engine::Text* text = tx_Award.get()) text->text = std::to_string(i_Award);
@@ -228,10 +231,18 @@ void TaskItem::UpdateTask() {
         int carried = Carried(row.branchType);
         if (b_Init && carried != row.Count && row.go_This) DoShank(row.go_This->transform(), 1.15f);
         row.Count = carried;
-        if (engine::Text* text = row.tx_count.get())
-            text->text = std::to_string(carried) + "/" + std::to_string(Required(row.i_needCount, reduction));
+        int required = Required(row.i_needCount, reduction);
         // A material asked for twice is complete only when the stack covers both rows.
         bool covered = carried >= need[row.branchType];
+        // A covered row reads its need, not the whole stack; what the hand-in leaves shows while
+        // another card waits for the same material.
+        if (engine::Text* text = row.tx_count.get())
+            text->text = std::to_string(covered ? required : carried) + "/" + std::to_string(required);
+        if (engine::Text* left = row.tx_left.get()) {
+            bool shared = covered && OtherCardWants(row.branchType);
+            left->gameObject()->SetActive(shared);
+            if (shared) left->text = SKUtils::TextTempFormat("@Ui_Task_Left", carried - need[row.branchType]);
+        }
         if (row.go_complete_0) row.go_complete_0->SetActive(covered);
         if (row.go_complete_1) row.go_complete_1->SetActive(covered);
         if (!covered) b_Common = false;
@@ -250,6 +261,20 @@ void TaskItem::UpdateTask() {
         bg->SetSprite(b_Special ? sp_bg_special : sp_bg_common);
     }
     b_Init = true;
+}
+
+bool TaskItem::OtherCardWants(BranchType type) const {
+    engine::Transform* strip = transform()->parent();
+    if (!strip) return false;
+    for (engine::Transform* child : strip->children()) {
+        auto* other = child->gameObject()->GetComponent<TaskItem>();
+        if (!other || other == this || !other->b_Init || other->b_CommonGet ||
+            !child->gameObject()->activeInHierarchy())
+            continue;
+        for (const TaskUIData& row : other->lis_TaskUIDatas)
+            if (row.branchType == type) return true;
+    }
+    return false;
 }
 
 void TaskItem::DoShank(engine::Transform* t, float size) {
@@ -307,12 +332,12 @@ void TaskItem::RemoveRows() {
 
 void TaskItem::StartFlights(int64_t gold) {
     UIManager* ui = UIManager::Instance();
-    engine::GameObject* top = engine::SceneManager::Find("UICanva/Canvas_Top");
-    if (!ui || !top) return;
+    engine::GameObject* layer = engine::SceneManager::Find(ParticleFly::kLayer);
+    if (!ui || !layer) return;
     glm::vec3 from = img_award ? img_award->transform()->position() : transform()->position();
     int particles = b_Special ? 30 : 10;
     ui->Open<ParticleFly>(
-        "UI/Prefabs/ParticleFly", top->transform(),
+        "UI/Prefabs/ParticleFly", layer->transform(),
         [from, particles, gold](ParticleFly* fly) {
             fly->GoldCount = particles;
             fly->StartPoint = from;
@@ -320,7 +345,7 @@ void TaskItem::StartFlights(int64_t gold) {
         },
         UIManager::OpenType::FadeIn, 0.3f);
     ui->Open<ParticleFly>(
-        "UI/Prefabs/ParticleFly_Exp", top->transform(),
+        "UI/Prefabs/ParticleFly_Exp", layer->transform(),
         [from](ParticleFly* fly) {
             fly->GoldCount = 5;
             fly->StartPoint = from;

@@ -44,6 +44,8 @@ class TaskItem : public CommonInheritTool {
         engine::Ref<engine::GameObject> go_complete_1;
         engine::Ref<engine::Image> img_icon;
         engine::Ref<engine::Text> tx_count;
+        // What the hand-in leaves of the material, shown while another card asks for it too.
+        engine::Ref<engine::Text> tx_left;
         int Count = 0;
     };
 
@@ -103,6 +105,8 @@ class TaskItem : public CommonInheritTool {
     static bool SpendAll(const std::map<BranchType, int>& need);
     static float Reduction();
     static float GoldBonus();
+    // Whether another card of the same strip, still open, asks for the material.
+    bool OtherCardWants(BranchType type) const;
 
     void Start() override;
     void OnDestroy() override;

@@ -433,6 +433,13 @@ std::vector<Tree*> MapManager::Trees() const {
     return out;
 }
 
+int MapManager::RipeTreeCount() const {
+    int ripe = 0;
+    for (const auto& ref : liveTrees_)
+        if (Tree* t = ref.get(); t && t->b_ripe && t->gameObject()->activeInHierarchy()) ++ripe;
+    return ripe;
+}
+
 std::vector<DropItem*> MapManager::Drops() const {
     std::vector<DropItem*> out;
     for (const auto& ref : liveBranches_)

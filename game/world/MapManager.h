@@ -129,6 +129,8 @@ class MapManager : public CommonInheritTool {
     int TreeCount() const { return static_cast<int>(lis_SaveTreeData.size()); }
     // Live trees and drops still on the map (flying or landed, not yet collected).
     std::vector<Tree*> Trees() const;
+    // Trees that a walk can shake now (grown, not being harvested).
+    int RipeTreeCount() const;
     std::vector<DropItem*> Drops() const;
     // The ripe tree nearest to `from` on the ground, or null.
     Tree* NearestRipeTree(glm::vec3 from) const;

@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/config/SKUtilsText.h"
 #include "game/world/MapManager.h"
 
 namespace grove {
@@ -24,9 +25,22 @@ void MapPanel::StartTimeDown(float time) {
         .SetTarget(slider);
 }
 
-void MapPanel::UpdateCount(int count) {
-    if (engine::Text* text = tx_count.get())
-        text->text = std::to_string(count) + "/" + std::to_string(MapManager::TreeCap());
+void MapPanel::UpdateCount(int) {
+    if (MapManager* map = MapManager::Current()) ShowCount(map->RipeTreeCount(), MapManager::TreeCap());
+}
+
+void MapPanel::Update() {
+    // Ripeness changes without a change of the tree count (a tree shaken, a thrown tree landing).
+    MapManager* map = MapManager::Current();
+    if (!map) return;
+    int ripe = map->RipeTreeCount(), cap = MapManager::TreeCap();
+    if (ripe != shownRipe_ || cap != shownCap_) ShowCount(ripe, cap);
+}
+
+void MapPanel::ShowCount(int ripe, int cap) {
+    shownRipe_ = ripe;
+    shownCap_ = cap;
+    if (engine::Text* text = tx_count.get()) text->text = SKUtils::TextTempFormat("@Ui_Map_Ripe", ripe, cap);
 }
 
 void MapPanel::RemapRefs(const engine::CloneMap& map) {

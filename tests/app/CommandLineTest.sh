@@ -33,6 +33,7 @@ refused "--seconds" --seconds 1e308
 refused "--frames" --frames -5
 refused "leave it out to run as fast as possible" --speed 0
 refused "--language" --language klingon
+refused "--autoplay" --autoplay=robot
 refused "1970 to 2200" --start-time "9999-01-01 00:00:00"
 refused "1970 to 2200" --start-time "1969-12-31 23:00:00"
 

@@ -31,7 +31,7 @@ class BotShopperTest : public WorldFixture {
         Bot bot;
         for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) {
             engine::Input::BeginFrame();
-            RunStats::Follow();
+            RunStats::Follow(engine::Time::state().unscaledTime);
             bot.Step(engine::Time::state().unscaledTime);
             engine::Clock::Advance(std::chrono::duration<double>(kFrame));
             engine::FrameLoop::Step(kFrame);

@@ -28,7 +28,7 @@ namespace {
 // The bot plays the real game through the pointer, as --autoplay runs it.
 class BotTest : public grove::testing::WorldFixture {
   protected:
-    void Play(double seconds) { taps = PlayWithBot(seconds); }
+    void Play(double seconds, bool human = false) { taps = PlayWithBot(seconds, human); }
     int taps = 0;
 };
 
@@ -46,6 +46,18 @@ TEST_F(BotTest, TwoMinutesOfPlayHarvestHandInAndLevelUp) {
     EXPECT_EQ(engine::SceneManager::FindObjectOfType<grove::LevelUpPanel>(), nullptr);
     // A normal session, a level-up included, logs no error.
     for (const engine::LogEntry& e : log.entries()) EXPECT_NE(e.level, engine::LogLevel::Error) << e.text;
+}
+
+// With a person's reaction time, aim and rests the first order still comes within a minute of
+// the first step, and the run reports when.
+TEST_F(BotTest, AHumanHandHandsInTheFirstOrderWithinAMinuteOfTheFirstStep) {
+    StartGame();
+    Play(75, true);
+    const grove::RunStats::Milestones& reached = grove::RunStats::Reached();
+    ASSERT_TRUE(reached.firstMove.has_value());
+    ASSERT_TRUE(reached.firstOrder.has_value()) << "no order in 75 s";
+    EXPECT_LT(*reached.firstOrder - *reached.firstMove, 60.0);
+    EXPECT_GT(*reached.firstOrder, *reached.firstMove);
 }
 
 TEST_F(BotTest, ItSwitchesOnFreeBuffsAndPaysDiamondsForACoolingOne) {

@@ -43,10 +43,11 @@ TEST_F(EquipEffectsTest, AWornWeaponWidensTheHarvestVolumeOfTheCharacter) {
     ASSERT_NE(probe, nullptr);
     engine::CapsuleCollider* volume = probe->capsuleCollider.get();
     ASSERT_NE(volume, nullptr);
-    EXPECT_FLOAT_EQ(volume->radius(), 1.0f + 0.1f * 1 * 2 * probe->coefficient) << "the starting weapon";
+    EXPECT_FLOAT_EQ(volume->radius(), probe->defaultRadius + 0.1f * 1 * 2 * probe->coefficient)
+        << "the starting weapon";
     EquipManager::Instance()->CancelUseEquipItem(EquipType::Weapon);
     const float before = volume->radius();
-    EXPECT_FLOAT_EQ(before, 1.0f);
+    EXPECT_FLOAT_EQ(before, probe->defaultRadius);
     // Weapon_0 at level 10 and quality 1: 0.1 x 10 x 3 harvest, and its first effect (+10 %, +2).
     Wear("Weapon_0", 10, 1);
     EXPECT_FLOAT_EQ(volume->radius() - before, (0.1f * 10 * 3 + 2) * 1.1f * probe->coefficient);

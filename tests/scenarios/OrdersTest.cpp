@@ -1,18 +1,22 @@
 #include <gtest/gtest.h>
 
 #include "WorldFixture.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/CanvasRenderer.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/base/GamePlayerPrefs.h"
 #include "game/base/SKUtilsStore.h"
 #include "game/config/BranchTemplate.h"
+#include "game/config/SKUtilsText.h"
 #include "game/goals/TaskController.h"
 #include "game/goals/TaskItem.h"
 #include "game/rules/PlayerLevelManager.h"
 #include "game/rules/TaskProgress.h"
 #include "game/save/LargeNumberController.h"
 #include "game/ui/GuidePanel.h"
+#include "game/ui/effects/ParticleFly.h"
 #include "game/world/EquipProb.h"
 #include "game/world/PlayerUpwardProp.h"
 
@@ -265,6 +269,82 @@ TEST_F(OrdersTest, TheFirstCompleteCardStartsTheGuideOnIt) {
     ASSERT_TRUE(grove::GuidePanel::Instance);
     EXPECT_TRUE(grove::GuidePanel::Instance->b_Guideing);
     EXPECT_EQ(grove::GuidePanel::Instance->guide_model.get(), card->btn_Self.get());
+}
+
+// The hand on the first complete card comes with its text, above the card and inside the
+// screen; the tap ends the step and the text goes with the hand.
+TEST_F(OrdersTest, TheGuideOnTheFirstCompleteCardSaysToTapItUntilItIsTapped) {
+    SaveOrders({Order({{30, "branch0"}}), Order({{30, "branch0"}}), Order({{5, "branch0"}})});
+    Play();
+    grove::GuidePanel* guide = grove::GuidePanel::Instance.get();
+    ASSERT_NE(guide, nullptr);
+    engine::GameObject* tip = guide->go_Tip.get();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_FALSE(tip->activeInHierarchy());
+    TaskItem* card = Cards()[2];
+    Fill(*card);
+    StepFrames(2);
+    ASSERT_TRUE(tip->activeInHierarchy());
+    EXPECT_EQ(guide->tx_Tip->text, grove::SKUtils::TempText(grove::GuidePanel::TipKey(1)));
+    EXPECT_NE(guide->tx_Tip->text, grove::GuidePanel::TipKey(1)) << "the table has the text";
+    auto screen = [](engine::RectTransform* rt) {
+        auto c = rt->GetWorldCorners();
+        glm::vec2 a = engine::CanvasRenderer::ToScreen(c[0]), b = engine::CanvasRenderer::ToScreen(c[2]);
+        return std::pair{glm::min(a, b), glm::max(a, b)};
+    };
+    auto [tipMin, tipMax] = screen(tip->transformAs<engine::RectTransform>());
+    auto [cardMin, cardMax] = screen(card->gameObject()->transformAs<engine::RectTransform>());
+    EXPECT_LT(tipMax.y, cardMin.y) << "above the card (screen y grows downward)";
+    EXPECT_GE(tipMin.x, -0.5f);
+    EXPECT_LE(tipMax.x, engine::Screen::width() + 0.5f)
+        << "the card sits at the right edge; the tip stays in";
+
+    Tap(card);  // lands on the guide's copy, which runs the card's click
+    StepFrames(1);
+    EXPECT_EQ(Archives::GetArchiveCount(ArchivesType::Guide, 0), 2);
+    EXPECT_FALSE(guide->b_Guideing);
+    EXPECT_FALSE(tip->activeInHierarchy());
+    // The next complete card brings neither the hand nor the text back.
+    AdvanceSeconds(1.5);
+    Fill(*Cards()[0]);
+    StepFrames(2);
+    EXPECT_FALSE(guide->b_Guideing);
+    EXPECT_FALSE(tip->activeInHierarchy());
+}
+
+// One material for several cards: a complete card reads its need (not the whole stack) and says
+// what its hand-in leaves while another card waits for the same material.
+TEST_F(OrdersTest, ACompleteCardReadsItsNeedAndTellsWhatAHandInLeavesForTheOthers) {
+    SaveOrders({Order({{5, "branch0"}}), Order({{6, "branch0"}}), Order({{3, "branch1"}})});
+    Play();
+    Archives::AddArchiveCount(ArchivesType::Guide, 2, "null");  // no tutorial hand over the cards
+    auto row = [&](int card) -> TaskItem::TaskUIData& { return Cards()[card]->lis_TaskUIDatas[0]; };
+    auto left = [&](int card) { return row(card).tx_left.get(); };
+    ASSERT_NE(left(0), nullptr);
+    Carry(BranchType::branch0, 8);
+    Carry(Material("branch1"), 7);
+    StepFrames(1);
+    EXPECT_EQ(row(0).tx_count->text, "5/5") << "not 8/5";
+    EXPECT_EQ(row(1).tx_count->text, "6/6");
+    EXPECT_TRUE(left(0)->gameObject()->activeSelf());
+    EXPECT_EQ(left(0)->text, grove::SKUtils::TextTempFormat("@Ui_Task_Left", 3));
+    EXPECT_EQ(left(1)->text, grove::SKUtils::TextTempFormat("@Ui_Task_Left", 2));
+    EXPECT_EQ(row(2).tx_count->text, "3/3");
+    EXPECT_FALSE(left(2)->gameObject()->activeSelf()) << "no other card wants that material";
+
+    TaskItem* handed = Cards()[0];
+    Tap(handed);
+    StepFrames(1);
+    // The gold flies under the permanent panels' layer: behind any window that opens meanwhile.
+    auto* flight = engine::SceneManager::FindObjectOfType<grove::ParticleFly>();
+    ASSERT_NE(flight, nullptr);
+    EXPECT_EQ(flight->transform()->parent()->gameObject(), engine::SceneManager::Find("UICanva/Canvas"));
+    TaskItem* other = nullptr;
+    for (TaskItem* c : Cards())
+        if (c != handed && !c->b_CommonGet && c->lis_TaskUIDatas[0].i_needCount == 6) other = c;
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(other->lis_TaskUIDatas[0].tx_count->text, "3/6") << "what the hand-in left, as announced";
+    EXPECT_FALSE(other->lis_TaskUIDatas[0].tx_left->gameObject()->activeSelf()) << "not complete any more";
 }
 
 TEST_F(OrdersTest, ACardIsRemovedEvenWhenTheVehicleNeverReports) {

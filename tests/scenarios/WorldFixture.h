@@ -64,12 +64,12 @@ class WorldFixture : public GameBoot, protected SoftwareScreen {
 
     // Lets the bot play the real game through the pointer for `seconds`, as --autoplay runs it;
     // returns its taps.
-    int PlayWithBot(double seconds) {
-        Bot bot;
+    int PlayWithBot(double seconds, bool human = false) {
+        Bot bot(human);
         int frames = static_cast<int>(seconds * 60);
         for (int i = 0; i < frames; ++i) {
             engine::Input::BeginFrame();
-            RunStats::Follow();
+            RunStats::Follow(engine::Time::state().unscaledTime);
             bot.Step(engine::Time::state().unscaledTime);
             engine::Clock::Advance(std::chrono::duration<double>(kFrame));
             engine::FrameLoop::Step(kFrame);

@@ -1,16 +1,19 @@
 #include <gtest/gtest.h>
 
 #include "WorldFixture.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/tween/Tweens.h"
 #include "game/base/PoolManager.h"
 #include "game/config/BranchTemplate.h"
 #include "game/config/DrawTemplate.h"
+#include "game/config/SKUtilsText.h"
 #include "game/config/TreeTemplate.h"
 #include "game/rules/DataManager.h"
 #include "game/world/Branch.h"
 #include "game/world/Drawing.h"
+#include "game/world/EquipProb.h"
 #include "game/world/PlayerUpwardProp.h"
 #include "game/world/TouchPanel.h"
 #include "game/world/Tree.h"
@@ -25,10 +28,11 @@ class WorldGatherTest : public testing::WorldFixture {
     void SetUp() override {
         WorldFixture::SetUp();
         StartGame();
-        for (auto& c : player()->colliders) {
+        for (auto& c : player()->colliders)
             if (c->gameObject()->layer() == Tree::kHarvestLayer) harvest = c.get();
-            if (c->gameObject()->layer() == DropItem::kCollectLayer) collect = c.get();
-        }
+        // The collect volume stays on while the character stands, so it is not among the
+        // colliders that walking switches.
+        if (auto* probe = EquipProbCollectRange::Instance.get()) collect = probe->capsuleCollider.get();
         ASSERT_NE(harvest, nullptr);
         ASSERT_NE(collect, nullptr);
         stranger = engine::GameObject::Create("stranger")->AddComponent<engine::SphereCollider>();
@@ -151,6 +155,52 @@ TEST_F(WorldGatherTest, TheHintShowsWhileNoFingerIsDownUntilTheTutorialMovesOn) 
     Release();
     StepFrames(2);
     EXPECT_FALSE(hint->activeSelf()) << "gone for good";
+}
+
+// The first steps' tip beside the hint: each step ends when its action is done and never comes
+// back, not even after a restart.
+TEST_F(WorldGatherTest, TheFirstTipsWalkThroughMovingShakingATreeAndGathering) {
+    TouchPanel* panel = player()->touchPanel.get();
+    engine::GameObject* tip = panel->go_GuideTip.get();
+    ASSERT_NE(tip, nullptr);
+    auto text = [&] { return panel->tx_GuideTip->text; };
+    auto says = [](TouchPanel::Tip t) { return SKUtils::TempText(TouchPanel::TipText(t)); };
+    StepFrames(1);
+    EXPECT_TRUE(tip->activeSelf());
+    EXPECT_EQ(text(), says(TouchPanel::Tip::Move));
+    EXPECT_NE(text(), TouchPanel::TipText(TouchPanel::Tip::Move)) << "the table has the text";
+    Press({270, 600});
+    StepFrames(1);
+    EXPECT_FALSE(tip->activeSelf()) << "the first tip goes with the hand while a finger is down";
+    Release();
+    StepFrames(1);
+    EXPECT_EQ(text(), says(TouchPanel::Tip::Move)) << "a press alone does not walk";
+
+    Press({270, 600});
+    Drag({270, 520}, 4);
+    StepFrames(1);
+    EXPECT_EQ(text(), says(TouchPanel::Tip::Tree));
+    EXPECT_TRUE(tip->activeSelf()) << "the later tips stay up while the character walks";
+    Release();
+    AdvanceSeconds(2);
+    ASSERT_NE(map()->NearestRipeTree(player()->transform()->position()), nullptr);
+    EXPECT_TRUE(panel->rect_TreeMark->gameObject()->activeSelf()) << "a mark points at the nearest ripe tree";
+
+    Restart();
+    panel = player()->touchPanel.get();
+    tip = panel->go_GuideTip.get();
+    StepFrames(1);
+    EXPECT_EQ(text(), says(TouchPanel::Tip::Tree)) << "the moving tip does not come back";
+    PlayerUpwardProp::Instance->AddToUpward(BranchType::branch0);
+    EXPECT_EQ(text(), says(TouchPanel::Tip::Gather));
+    StepFrames(1);
+    EXPECT_FALSE(panel->rect_TreeMark->gameObject()->activeSelf()) << "the tree was found";
+    Archives::AddArchiveCount(ArchivesType::Guide, 1, "null");  // the first card is complete
+    StepFrames(1);
+    EXPECT_FALSE(tip->activeSelf());
+    Restart();
+    StepFrames(1);
+    EXPECT_FALSE(player()->touchPanel->go_GuideTip->activeSelf()) << "gone for good";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "WorldFixture.h"
 #include "engine/core/Time.h"
 #include "engine/loop/FrameLoop.h"
+#include "engine/physics/Collider.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -12,6 +13,7 @@
 #include "game/base/GamePlayerPrefs.h"
 #include "game/base/SKUtilsStore.h"
 #include "game/config/BranchTemplate.h"
+#include "game/config/SKUtilsText.h"
 #include "game/config/TreeTemplate.h"
 #include "game/rules/DataManager.h"
 #include "game/world/Branch.h"
@@ -57,7 +59,8 @@ TEST_F(WorldMapTest, TreesGrowOneByOneUpToTheCapAndThenTheCountdownStops) {
     EXPECT_NEAR(UntilNextTree(), 0.3, 0.05) << "0.8 s after the start, 0.5 s of which have passed";
     EXPECT_NEAR(UntilNextTree(), 0.8, 0.05);
     ASSERT_TRUE(GrowTo(cap));
-    EXPECT_EQ(map()->mapPanel->tx_count->text, "6/6");
+    EXPECT_EQ(map()->mapPanel->tx_count->text, SKUtils::TextTempFormat("@Ui_Map_Ripe", 6, 6))
+        << "every tree grown in place is ripe";
     StepFrames(60);
     EXPECT_FALSE(engine::Tweens::IsTweening(map()->mapPanel->slider_time.get()))
         << "no countdown on a full map";
@@ -67,6 +70,26 @@ TEST_F(WorldMapTest, TreesGrowOneByOneUpToTheCapAndThenTheCountdownStops) {
     EXPECT_EQ(map()->CreateTree(), nullptr);
     EXPECT_FALSE(map()->CreateTreeOffline());
     EXPECT_EQ(map()->Trees().size(), static_cast<size_t>(cap));
+}
+
+// The counter says how many trees a walk can shake now: one being shaken is not among them,
+// though it is still on the map until its shake ends.
+TEST_F(WorldMapTest, TheCounterShowsTheRipeTreesAgainstTheCap) {
+    StartGame();
+    ASSERT_TRUE(GrowTo(MapManager::TreeCap()));
+    StepFrames(1);
+    auto shown = [&] { return map()->mapPanel->tx_count->text; };
+    EXPECT_EQ(shown(), SKUtils::TextTempFormat("@Ui_Map_Ripe", 6, 6));
+    Tree* tree = map()->Trees().front();
+    ASSERT_FALSE(player()->colliders.empty());
+    engine::Collider* harvest = player()->colliders.front().get();
+    ASSERT_EQ(harvest->gameObject()->layer(), Tree::kHarvestLayer);
+    tree->OnTriggerEnter(*harvest);
+    StepFrames(1);
+    EXPECT_EQ(map()->TreeCount(), 6) << "still on the map while it shakes";
+    EXPECT_EQ(shown(), SKUtils::TextTempFormat("@Ui_Map_Ripe", 5, 6));
+    AdvanceSeconds(2);
+    EXPECT_EQ(shown(), SKUtils::TextTempFormat("@Ui_Map_Ripe", 6, 6)) << "a new tree grew in its place";
 }
 
 TEST_F(WorldMapTest, TimeAwayBecomesTreesUntilTheMapIsFull) {

@@ -25,6 +25,10 @@ class ParticleFly : public UITool {
     ParticleFly(const ParticleFly& other)
         : UITool(other), StartPoint(other.StartPoint), GoldCount(other.GoldCount) {}
 
+    // Where reward flights open: the permanent panels' layer, so a flight reaches its counter
+    // behind an open window instead of crossing it.
+    static constexpr const char* kLayer = "UICanva/Canvas";
+
     glm::vec3 StartPoint{0.0f};
     int GoldCount = 0;
     // Set for big-number rewards; nothing depends on it.

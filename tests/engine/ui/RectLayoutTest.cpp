@@ -151,6 +151,13 @@ INSTANTIATE_TEST_SUITE_P(
                   {1080, 1440}},
         ScaleCase{
             "ShortMatchHeight", 720, 960, engine::ScreenMatchMode::MatchWidthOrHeight, 1, 0.5f, {1440, 1920}},
+        ScaleCase{"TallPhoneExpandMatchesTheWidth",
+                  720,
+                  1600,
+                  engine::ScreenMatchMode::Expand,
+                  0,
+                  720.0f / 1080,
+                  {1080, 2400}},
         ScaleCase{"LandscapeExpand",
                   960,
                   540,

@@ -6,6 +6,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "game/config/StringTemplate.h"
 #include "game/save/Archives.h"
 #include "game/ui/GuidePanel.h"
 
@@ -92,6 +94,49 @@ TEST_F(GuidePanelTest, TheFingerFollowsAButtonThatScrolls) {
     EXPECT_GT(std::abs(now.y - before.y), 100.0f);
     EXPECT_EQ(finger->transform()->position(), now);
     EXPECT_EQ(guide->guide_btn->transform()->position(), now);
+}
+
+// The text of a step sits beside its button, on the side facing the middle of the screen and
+// inside it; a step the table has no text for shows none, and the tap takes the text away.
+TEST_F(GuidePanelTest, TheTipOfAStepSitsBesideItsButtonOnTheScreen) {
+    SetTable("StringTemplate", {{"@Guide_1", "Tap the card"}, {"@Guide_2", "Open the upgrades"}});
+    engine::RectTransform* tipRect = MakeRect("Tip", guide->transform(), {0, 0}, {760, 130});
+    guide->go_Tip = tipRect->gameObject();
+    guide->tx_Tip =
+        MakeRect("tx_Tip", tipRect, {0, 0}, {700, 100})->gameObject()->AddComponent<engine::Text>();
+    tipRect->gameObject()->SetActive(false);
+    auto tipCentre = [&] { return glm::vec2(tipRect->localPosition()); };
+    engine::RectTransform* area = guide->gameObject()->transformAs<engine::RectTransform>();
+
+    Archives::AddArchiveCount(ArchivesType::Guide, 1, "null");
+    // A button high up and at the right edge: the tip goes below it and stays inside.
+    engine::Button* high = MakeButton("High", canvas(), {480, 800}, {120, 120}, nullptr);
+    guide->StartGuide(high);
+    StepFrames(1);
+    ASSERT_TRUE(tipRect->gameObject()->activeSelf());
+    EXPECT_EQ(guide->tx_Tip->text, "Tap the card");
+    EXPECT_NEAR(tipCentre().y, 800 - 60 - GuidePanel::kTipGap - 65, 1e-3);
+    EXPECT_NEAR(tipCentre().x, area->rect().xMax() - 380, 1e-3) << "pulled in from the edge";
+    guide->guide_btn->Press();
+    EXPECT_FALSE(tipRect->gameObject()->activeSelf());
+    EXPECT_EQ(GuideCount(), 2);
+
+    // A button low down: the tip goes above it.
+    engine::Button* low = MakeButton("Low", canvas(), {0, -700}, {300, 200}, nullptr);
+    guide->StartGuide(low);
+    StepFrames(1);
+    EXPECT_EQ(guide->tx_Tip->text, "Open the upgrades");
+    EXPECT_NEAR(tipCentre().y, -700 + 100 + GuidePanel::kTipGap + 65, 1e-3);
+    EXPECT_NEAR(tipCentre().x, 0, 1e-3);
+    guide->guide_btn->Press();
+
+    // No text for this step in the table: the hand alone.
+    Archives::AddArchiveCount(ArchivesType::Guide, 40, "null");
+    ASSERT_EQ(StringTemplate::Tem(GuidePanel::TipKey(GuideCount())), nullptr);
+    guide->StartGuide(low);
+    StepFrames(1);
+    EXPECT_TRUE(guide->b_Guideing);
+    EXPECT_FALSE(tipRect->gameObject()->activeSelf());
 }
 
 }  // namespace
