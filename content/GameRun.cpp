@@ -5,6 +5,8 @@
 #include <chrono>
 #include <csignal>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "content/Content.h"
 #include "engine/audio/Audio.h"
@@ -25,12 +27,14 @@
 #include "game/base/GamePlayerPrefs.h"
 #include "game/bot/Bot.h"
 #include "game/bot/RunStats.h"
+#include "game/config/ConfigManager.h"
 #include "game/rules/PlayerLevelManager.h"
 #include "game/rules/TaskProgress.h"
 #include "game/save/Archives.h"
 #include "game/save/LargeNumberController.h"
 #include "game/save/MoneyManager.h"
 #include "game/services/OrbUtils.h"
+#include "game/ui/SaveNoticePanel.h"
 
 namespace grove::content {
 namespace {
@@ -43,6 +47,24 @@ std::unique_ptr<engine::Renderer>& TheRenderer() {
 std::unique_ptr<Bot>& TheBot() {
     static std::unique_ptr<Bot> bot;
     return bot;
+}
+
+bool g_tablesBroken = false;
+
+// Tables that failed to load would make the game drop saved trees of unknown kinds, replace
+// saved orders and the like: the store goes read-only and the player is told.
+void GuardAgainstBrokenTables() {
+    std::vector<std::string> empty = ConfigManager::EmptyTables();
+    g_tablesBroken = !empty.empty();
+    if (!g_tablesBroken) return;
+    std::string names;
+    for (const std::string& name : empty) names += (names.empty() ? "" : ", ") + name;
+    engine::PlayerPrefs::SetReadOnly(true);
+    engine::Log::Error("The game's tables failed to load (" + names +
+                       "); the saved game is kept as it is and nothing of this run is saved");
+    SaveNoticePanel::SetInstallProblem("These tables of the game could not be loaded: " + names +
+                                       ". Please reinstall the game. Your saved game is kept as it is; "
+                                       "nothing of this session is saved.");
 }
 
 volatile std::sig_atomic_t g_stopSignal = 0;
@@ -87,6 +109,7 @@ bool StartGame(const GameSetup& setup, std::string& error) {
     engine::Input::SetDebugKeys(setup.debugKeys);
     if (setup.autoplay) TheBot() = std::make_unique<Bot>();
     OrbUtils::SetLanguage(setup.language);
+    GuardAgainstBrokenTables();
     if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         error = std::string("SDL: ") + SDL_GetError();
         return false;
@@ -123,6 +146,10 @@ void WireRun(engine::RunOptions& run) {
 
 int StopSignal() {
     return g_stopSignal;
+}
+
+bool TablesBroken() {
+    return g_tablesBroken;
 }
 
 nlohmann::ordered_json Summary(const engine::RunResult& result) {

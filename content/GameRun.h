@@ -26,6 +26,8 @@ bool StartGame(const GameSetup& setup, std::string& error);
 void WireRun(engine::RunOptions& run);
 // The signal that ended the run, or 0.
 int StopSignal();
+// The tables failed to load: the run kept the save untouched and did not play as it should.
+bool TablesBroken();
 // The one-line summary printed at exit.
 nlohmann::ordered_json Summary(const engine::RunResult& result);
 void StopGame();

@@ -16,6 +16,7 @@
 #include "game/rules/GameManager.h"
 #include "game/ui/GuidePanel.h"
 #include "game/ui/MainPanel.h"
+#include "game/ui/SaveNoticePanel.h"
 #include "game/ui/UIManager.h"
 #include "game/world/MapManager.h"
 #include "game/world/PlayerMove.h"
@@ -59,6 +60,7 @@ void GameController::InitGameUI() {
 }
 
 void GameController::Update() {
+    SaveNoticePanel::Watch();
     if (engine::Input::GetKeyDown("x")) {
         if (EquipManager* equip = EquipManager::Instance()) equip->LogErrorCount();
     }

@@ -1,5 +1,6 @@
 #include "game/config/ConfigManager.h"
 
+#include <type_traits>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -25,6 +26,23 @@
 #include "game/config/WeaponTemplate.h"
 
 namespace grove {
+namespace {
+
+template <class... T>
+struct TableList {
+    template <class F>
+    static void ForEach(F&& f) {
+        (f.template operator()<T>(), ...);
+    }
+};
+
+// Every table of the game; each reads the resource named after its class.
+using Tables = TableList<AchievementsTemplate, BranchTemplate, BuffTemplate, CharacterGainTemplate,
+                         DrawTemplate, EquipTemplate, EquipUpgradeConsumptionTemplate, FinishedTemplate,
+                         GainTemplate, MapTemplate, MessageTemplate, PlayerLevelTemplate, PropTemplate,
+                         RarityEffectTemplate, SoundTemplate, StringTemplate, TreeTemplate, WeaponTemplate>;
+
+}  // namespace
 
 void ConfigManager::RegisterReset() {
     static bool registered = false;
@@ -48,25 +66,13 @@ void ConfigManager::Initialize() {
     std::string language = sLanguage;
     if (onLanguageConvert) language = onLanguageConvert(language);
 
-    AchievementsTemplate::SetSerializeCsv(GetConfigText("AchievementsTemplate"));
-    BranchTemplate::SetSerializeCsv(GetConfigText("BranchTemplate"));
-    BuffTemplate::SetSerializeCsv(GetConfigText("BuffTemplate"));
-    CharacterGainTemplate::SetSerializeCsv(GetConfigText("CharacterGainTemplate"));
-    DrawTemplate::SetSerializeCsv(GetConfigText("DrawTemplate"));
-    EquipTemplate::SetSerializeCsv(GetConfigText("EquipTemplate"));
-    EquipUpgradeConsumptionTemplate::SetSerializeCsv(GetConfigText("EquipUpgradeConsumptionTemplate"));
-    FinishedTemplate::SetSerializeCsv(GetConfigText("FinishedTemplate"));
-    GainTemplate::SetSerializeCsv(GetConfigText("GainTemplate"));
-    MapTemplate::SetSerializeCsv(GetConfigText("MapTemplate"));
-    MessageTemplate::SetSerializeCsv(GetConfigText("MessageTemplate"));
-    PlayerLevelTemplate::SetSerializeCsv(GetConfigText("PlayerLevelTemplate"));
-    PropTemplate::SetSerializeCsv(GetConfigText("PropTemplate"));
-    RarityEffectTemplate::SetSerializeCsv(GetConfigText("RarityEffectTemplate"));
-    SoundTemplate::SetSerializeCsv(GetConfigText("SoundTemplate"));
-    StringTemplate::SetSerializeCsv(
-        GetConfigText(language == "chinese" ? "StringTemplate_Chinese" : "StringTemplate"));
-    TreeTemplate::SetSerializeCsv(GetConfigText("TreeTemplate"));
-    WeaponTemplate::SetSerializeCsv(GetConfigText("WeaponTemplate"));
+    Tables::ForEach([&]<class T>() {
+        if constexpr (std::is_same_v<T, StringTemplate>)
+            T::SetSerializeCsv(
+                GetConfigText(language == "chinese" ? "StringTemplate_Chinese" : "StringTemplate"));
+        else
+            T::SetSerializeCsv(GetConfigText(std::string(T::kName)));
+    });
 }
 
 std::string ConfigManager::GetConfigText(const std::string& name) {
@@ -76,6 +82,14 @@ std::string ConfigManager::GetConfigText(const std::string& name) {
         return {};
     }
     return std::move(*text);
+}
+
+std::vector<std::string> ConfigManager::EmptyTables() {
+    std::vector<std::string> empty;
+    Tables::ForEach([&]<class T>() {
+        if (T::Dic().empty()) empty.emplace_back(T::kName);
+    });
+    return empty;
 }
 
 void ConfigManager::Reset() {
