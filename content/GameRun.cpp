@@ -49,24 +49,6 @@ std::unique_ptr<Bot>& TheBot() {
     return bot;
 }
 
-bool g_tablesBroken = false;
-
-// Tables that failed to load would make the game drop saved trees of unknown kinds, replace
-// saved orders and the like: the store goes read-only and the player is told.
-void GuardAgainstBrokenTables() {
-    std::vector<std::string> empty = ConfigManager::EmptyTables();
-    g_tablesBroken = !empty.empty();
-    if (!g_tablesBroken) return;
-    std::string names;
-    for (const std::string& name : empty) names += (names.empty() ? "" : ", ") + name;
-    engine::PlayerPrefs::SetReadOnly(true);
-    engine::Log::Error("The game's tables failed to load (" + names +
-                       "); the saved game is kept as it is and nothing of this run is saved");
-    SaveNoticePanel::SetInstallProblem("These tables of the game could not be loaded: " + names +
-                                       ". Please reinstall the game. Your saved game is kept as it is; "
-                                       "nothing of this session is saved.");
-}
-
 volatile std::sig_atomic_t g_stopSignal = 0;
 
 void OnStopSignal(int signal) {
@@ -84,7 +66,23 @@ void CatchStopSignals() {
     // SDL would turn them into a quit event, which a headless run never reads.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
 }
+bool g_tablesBroken = false;
+
 }  // namespace
+
+void GuardAgainstBrokenTables() {
+    std::vector<std::string> empty = ConfigManager::EmptyTables();
+    g_tablesBroken = !empty.empty();
+    if (!g_tablesBroken) return;
+    std::string names;
+    for (const std::string& name : empty) names += (names.empty() ? "" : ", ") + name;
+    engine::PlayerPrefs::SetReadOnly(true);
+    engine::Log::Error("The game's tables failed to load (" + names +
+                       "); the saved game is kept as it is and nothing of this run is saved");
+    SaveNoticePanel::SetInstallProblem("These tables of the game could not be loaded: " + names +
+                                       ". Please reinstall the game. Your saved game is kept as it is; "
+                                       "nothing of this session is saved.");
+}
 
 bool StartGame(const GameSetup& setup, std::string& error) {
     engine::DataFolder::Set(setup.dataDir);
