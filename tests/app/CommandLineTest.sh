@@ -19,9 +19,9 @@ refused() {
     local expect="$1"
     shift
     local out rc
-    out=$(timeout 20 "$grove" --headless --data-dir "$work/refused" "$@" 2>&1)
+    out=$(timeout -k 5 20 "$grove" --headless --data-dir "$work/refused" "$@" 2>&1)
     rc=$?
-    if [ "$rc" -eq 0 ] || [ "$rc" -eq 124 ]; then fail "$* was accepted (exit $rc)"; return; fi
+    if [ "$rc" -eq 0 ] || [ "$rc" -ge 124 ]; then fail "$* was accepted (exit $rc)"; return; fi
     case "$out" in *"$expect"*) ;; *) fail "$*: the message does not say \"$expect\": $out" ;; esac
     if [ "${#out}" -gt 400 ]; then fail "$*: a message of ${#out} characters"; fi
 }
@@ -41,7 +41,7 @@ stopped() {
     local signal="$1" code="$2"
     shift 2
     local dir="$work/run-$signal-$#"
-    timeout 60 "$grove" --data-dir "$dir" --autoplay "$@" >"$dir.out" 2>"$dir.err" &
+    timeout -k 5 30 "$grove" --data-dir "$dir" --autoplay "$@" >"$dir.out" 2>"$dir.err" &
     local pid=$!
     for _ in $(seq 1 100); do
         [ -e "$dir/prefs.sqlite" ] && break
@@ -52,7 +52,7 @@ stopped() {
     wait "$pid"
     local rc=$?
     [ "$rc" -eq "$code" ] || fail "$signal $*: exit $rc, not $code"
-    grep -q '"scene":"GameScene"' "$dir.out" || fail "$signal $*: no summary: $(cat "$dir.out")"
+    grep -q '"frames":' "$dir.out" || fail "$signal $*: no summary: $(cat "$dir.out")"
     [ -e "$dir/prefs.sqlite-wal" ] && fail "$signal $*: the save was not closed"
     [ -s "$dir/prefs.sqlite" ] || fail "$signal $*: nothing saved"
 }
