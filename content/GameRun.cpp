@@ -85,6 +85,7 @@ void GuardAgainstBrokenTables() {
 }
 
 bool StartGame(const GameSetup& setup, std::string& error) {
+    CatchStopSignals();
     engine::DataFolder::Set(setup.dataDir);
     if (!engine::PlayerPrefs::Open(setup.dataDir))
         engine::Log::Error("The saved game could not be opened; playing without saving");
@@ -103,7 +104,6 @@ bool StartGame(const GameSetup& setup, std::string& error) {
         }
         engine::Clock::Set(start);
     }
-    CatchStopSignals();
     engine::Input::SetDebugKeys(setup.debugKeys);
     if (setup.autoplay) TheBot() = std::make_unique<Bot>();
     OrbUtils::SetLanguage(setup.language);

@@ -43,11 +43,12 @@ stopped() {
     local dir="$work/run-$signal-$#"
     timeout -k 5 30 "$grove" --data-dir "$dir" --autoplay "$@" >"$dir.out" 2>"$dir.err" &
     local pid=$!
-    for _ in $(seq 1 100); do
-        [ -e "$dir/prefs.sqlite" ] && break
+    # Once the start scene runs, the game has its handlers; then it plays a moment.
+    for _ in $(seq 1 300); do
+        grep -q "DelayStartGame Start" "$dir.err" 2>/dev/null && break
         sleep 0.1
     done
-    sleep 2
+    sleep 1
     kill "-$signal" "$pid"
     wait "$pid"
     local rc=$?
