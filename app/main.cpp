@@ -2,13 +2,18 @@
 #include <SDL.h>
 #include <CLI/CLI.hpp>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <iostream>
 #include <nlohmann/json.hpp>
 
 #include "content/GameRun.h"
+#include "content/SaveTools.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/DataFolder.h"
@@ -32,6 +37,11 @@ struct Options {
     int width = 540;
     int height = 960;
     std::string untilScene;
+    double summaryEvery = 0;
+    std::string exportSave;
+    std::string importSave;
+    bool listBackups = false;
+    long long restoreBackup = 0;
 };
 
 // A number from `min` to `max` (both finite); "nan", "inf" and the like are no run length.
@@ -83,12 +93,37 @@ int main(int argc, char** argv) {
     cli.add_option("--log", o.logFile, "Append the log to this file");
     cli.add_option("--until-scene", o.untilScene,
                    "End at the first frame in which this scene is active (benchmarks)");
+    cli.add_option("--summary-every", o.summaryEvery,
+                   "Also print the summary line every this many seconds of the run's own time")
+        ->check(FiniteRange(1e-3, 366.0 * 86400, "a number of seconds from 0.001 to 31622400"));
+    auto* exportOpt = cli.add_option("--export-save", o.exportSave,
+                                     "Write the whole save as one JSON document to FILE, then exit");
+    auto* importOpt = cli.add_option("--import-save", o.importSave,
+                                     "Replace the save by a document that --export-save wrote, then exit")
+                          ->excludes(exportOpt);
+    auto* listOpt = cli.add_flag("--list-backups", o.listBackups,
+                                 "List the backups kept beside the save, numbered, then exit")
+                        ->excludes(exportOpt)
+                        ->excludes(importOpt);
+    cli.add_option("--restore-backup", o.restoreBackup, "Restore backup N of --list-backups, then exit")
+        ->excludes(exportOpt)
+        ->excludes(importOpt)
+        ->excludes(listOpt);
     cli.add_option("--width", o.width, "Window width in pixels")->check(CLI::Range(64, 8192));
     cli.add_option("--height", o.height, "Window height in pixels")->check(CLI::Range(64, 8192));
     CLI11_PARSE(cli, argc, argv);
 
     if (!o.logFile.empty() && !engine::Log::OpenFile(o.logFile))
         std::fprintf(stderr, "Cannot open the log file %s\n", o.logFile.c_str());
+
+    // The jobs on the save do their work and end without starting the game.
+    const std::filesystem::path saveDir =
+        o.dataDir.empty() ? engine::DataFolder::Default() : std::filesystem::path(o.dataDir);
+    if (!o.exportSave.empty()) return grove::content::ExportSave(saveDir, o.exportSave, std::cout, std::cerr);
+    if (!o.importSave.empty()) return grove::content::ImportSave(saveDir, o.importSave, std::cout, std::cerr);
+    if (o.listBackups) return grove::content::ListBackups(saveDir, std::cout, std::cerr);
+    if (cli.count("--restore-backup"))
+        return grove::content::RestoreBackup(saveDir, o.restoreBackup, std::cout, std::cerr);
 
     grove::content::GameSetup setup;
     setup.headless = o.headless;
@@ -115,6 +150,22 @@ int main(int argc, char** argv) {
     run.height = o.height;
     run.screenshot = o.screenshot;
     grove::content::WireRun(run);
+    if (o.summaryEvery > 0) {
+        run.beforeFrame = [inner = run.beforeFrame, every = o.summaryEvery, next = o.summaryEvery,
+                           started = std::chrono::steady_clock::now()]() mutable {
+            if (inner) inner();
+            double now = engine::Time::state().unscaledTime;
+            if (now < next) return;
+            next += every * std::floor((now - next) / every + 1);
+            engine::RunResult sofar;
+            sofar.frames = engine::Time::frameCount();
+            sofar.runSeconds = now;
+            sofar.wallSeconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+            std::printf("%s\n", grove::content::Summary(sofar).dump().c_str());
+            std::fflush(stdout);
+        };
+    }
     if (!o.untilScene.empty()) {
         run.shouldQuit = [name = o.untilScene, stop = run.shouldQuit] {
             engine::Scene* active = engine::SceneManager::GetActiveScene();

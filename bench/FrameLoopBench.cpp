@@ -3,8 +3,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/World.h"
+#include "engine/loop/EngineState.h"
 #include "engine/loop/FrameLoop.h"
-#include "engine/scene/SceneManager.h"
 
 namespace {
 
@@ -24,8 +24,7 @@ void BM_FrameWithBehaviours(benchmark::State& state) {
     engine::FrameLoop::Step(1.0f / 60);  // run the Starts outside the timing
     for (auto _ : state) engine::FrameLoop::Step(1.0f / 60);
     state.counters["behaviours"] = static_cast<double>(engine::World::LiveCount());
-    engine::SceneManager::Reset();
-    engine::World::Reset();
+    engine::ResetEngineState();
 }
 BENCHMARK(BM_FrameWithBehaviours)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 

@@ -8,9 +8,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Statics.h"
-#include "engine/core/World.h"
-#include "engine/scene/SceneManager.h"
+#include "engine/loop/EngineState.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -84,9 +82,7 @@ void BM_ListScroll(benchmark::State& state) {
     state.counters["rows"] = rows;
     state.counters["row_objects"] = static_cast<double>(list->mlis_ModelData.size());
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
-    engine::SceneManager::Reset();
-    engine::World::Reset();
-    engine::Statics::ResetAll();
+    engine::ResetEngineState();
 }
 BENCHMARK(BM_ListScroll)->Arg(10000)->Iterations(1000)->Unit(benchmark::kMicrosecond);
 

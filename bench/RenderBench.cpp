@@ -7,13 +7,10 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <memory>
 
-#include "engine/core/Coroutines.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "engine/core/Statics.h"
-#include "engine/core/Time.h"
-#include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/loop/EngineState.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -21,7 +18,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -34,12 +30,7 @@ namespace {
 using namespace engine;
 
 void ResetAll() {
-    SceneManager::Reset();
-    Coroutines::Clear();
-    World::Reset();
-    Statics::ResetAll();
-    Time::Reset();
-    Input::Reset();
+    ResetEngineState();
     FrameLoop::hooks().uiStep = nullptr;
     FrameLoop::hooks().render = nullptr;
 }

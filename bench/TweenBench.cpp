@@ -3,9 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Statics.h"
 #include "engine/core/Time.h"
-#include "engine/scene/SceneManager.h"
+#include "engine/loop/EngineState.h"
 #include "engine/tween/Tweens.h"
 
 namespace {
@@ -38,8 +37,7 @@ void BM_TweenStep(benchmark::State& state) {
         benchmark::DoNotOptimize(values.data());
     }
     state.counters["tweens"] = engine::Tweens::Count();
-    engine::SceneManager::Reset();
-    engine::Statics::ResetAll();
+    engine::ResetEngineState();
 }
 BENCHMARK(BM_TweenStep)->Arg(5000)->Unit(benchmark::kMicrosecond);
 

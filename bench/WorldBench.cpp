@@ -11,12 +11,9 @@
 #include "content/Content.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
-#include "engine/core/Coroutines.h"
 #include "engine/core/Random.h"
-#include "engine/core/Statics.h"
-#include "engine/core/Time.h"
-#include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/loop/EngineState.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Renderer.h"
@@ -108,12 +105,7 @@ class WorldScene {
 
   private:
     static void Reset() {
-        engine::SceneManager::Reset();
-        engine::Coroutines::Clear();
-        engine::World::Reset();
-        engine::Statics::ResetAll();
-        engine::Time::Reset();
-        engine::Input::Reset();
+        engine::ResetEngineState();
         engine::FrameLoop::hooks().render = nullptr;
     }
     std::filesystem::path dir_;

@@ -2,9 +2,13 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/Selectable.h"
 
 namespace grove::content {
+
+std::unique_ptr<engine::Transform> Rect() {
+    return std::make_unique<engine::RectTransform>();
+}
 
 engine::GameObject* MakeRect(const std::string& name, engine::Transform* parent) {
     return engine::GameObject::CreateWith<engine::RectTransform>(name, parent);
@@ -16,6 +20,23 @@ engine::RectTransform* Stretch(engine::GameObject* go) {
     rt->SetOffsetMin({0, 0});
     rt->SetOffsetMax({0, 0});
     return rt;
+}
+
+engine::RectTransform* Place(engine::GameObject* go, glm::vec2 anchor, glm::vec2 pivot, glm::vec2 position,
+                             glm::vec2 size) {
+    auto* rt = go->transformAs<engine::RectTransform>();
+    rt->SetAnchors(anchor, anchor);
+    rt->SetPivot(pivot);
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(position);
+    return rt;
+}
+
+engine::GameObject* Box(const std::string& name, engine::Transform* parent, glm::vec2 anchor,
+                        glm::vec2 position, glm::vec2 size, glm::vec2 pivot) {
+    engine::GameObject* go = MakeRect(name, parent);
+    Place(go, anchor, pivot, position, size);
+    return go;
 }
 
 engine::Canvas* MakeCanvas(engine::GameObject* go, int sortingOrder) {
@@ -33,11 +54,45 @@ engine::Image* MakeImage(engine::GameObject* go, engine::Color color, bool rayca
     return image;
 }
 
+engine::Image* MakeSpriteImage(engine::GameObject* go, std::shared_ptr<engine::Sprite> sprite,
+                               engine::Color color, bool sliced) {
+    engine::Image* image = MakeImage(go, color);
+    image->SetSprite(std::move(sprite));
+    if (sliced) image->type = engine::Image::Type::Sliced;
+    return image;
+}
+
+engine::Button* MakeButton(engine::GameObject* go, engine::Image* target) {
+    auto* button = go->AddComponent<engine::Button>();
+    button->targetGraphic = target;
+    target->raycastTarget = true;
+    return button;
+}
+
 engine::Text* MakeText(engine::GameObject* go, const std::string& text, int fontSize, engine::Color color) {
     auto* t = go->AddComponent<engine::Text>(text);
     t->fontSize = fontSize;
     t->color = color;
     t->raycastTarget = false;
+    return t;
+}
+
+engine::Text* Label(engine::GameObject* go, const std::string& text, int size, engine::Color color,
+                    engine::TextAnchor align, bool bold) {
+    engine::Text* t = MakeText(go, text, size, color);
+    t->alignment = align;
+    t->bold = bold;
+    t->horizontalOverflow = engine::Text::HorizontalWrap::Overflow;
+    return t;
+}
+
+engine::Text* FitLabel(engine::GameObject* go, const std::string& text, int size, engine::Color color) {
+    engine::Text* t = MakeText(go, text, size, color);
+    t->alignment = engine::TextAnchor::MiddleCenter;
+    t->bold = true;
+    t->resizeTextForBestFit = true;
+    t->resizeTextMinSize = size / 2;
+    t->resizeTextMaxSize = size;
     return t;
 }
 

@@ -19,6 +19,7 @@ void RegisterAll() {
     RegisterWorldPrefabs();
     RegisterWorldPanels();
     RegisterGoalPrefabs();
+    RegisterComebackPrefabs();
 }
 
 }  // namespace grove::content

@@ -15,6 +15,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/loop/FrameLoop.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
@@ -169,6 +170,9 @@ nlohmann::ordered_json Summary(const engine::RunResult& result) {
 }
 
 void StopGame() {
+    // Closing the game counts as losing focus: the game scene stores the time it went away, and
+    // the next start turns the absence into trees.
+    engine::FrameLoop::SetFocus(false);
     TheBot().reset();
     engine::SceneManager::Reset();
     TheRenderer().reset();

@@ -7,36 +7,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Resources.h"
-#include "game/config/AchievementsTemplate.h"
-#include "game/config/BranchTemplate.h"
-#include "game/config/BuffTemplate.h"
-#include "game/config/CharacterGainTemplate.h"
 #include "game/config/ConfigManager.h"
-#include "game/config/DrawTemplate.h"
-#include "game/config/EquipTemplate.h"
-#include "game/config/EquipUpgradeConsumptionTemplate.h"
-#include "game/config/FinishedTemplate.h"
-#include "game/config/GainTemplate.h"
-#include "game/config/MapTemplate.h"
-#include "game/config/MessageTemplate.h"
-#include "game/config/PlayerLevelTemplate.h"
-#include "game/config/PropTemplate.h"
-#include "game/config/RarityEffectTemplate.h"
-#include "game/config/SoundTemplate.h"
-#include "game/config/StringTemplate.h"
-#include "game/config/TreeTemplate.h"
-#include "game/config/WeaponTemplate.h"
+#include "game/config/Tables.h"
 #include "game/services/OrbUtils.h"
 
 namespace {
-
-constexpr const char* kTables[] = {
-    "StringTemplate",      "BranchTemplate",       "TreeTemplate",
-    "PlayerLevelTemplate", "EquipTemplate",        "RarityEffectTemplate",
-    "GainTemplate",        "DrawTemplate",         "CharacterGainTemplate",
-    "FinishedTemplate",    "AchievementsTemplate", "BuffTemplate",
-    "SoundTemplate",       "MessageTemplate",      "MapTemplate",
-    "PropTemplate",        "WeaponTemplate",       "EquipUpgradeConsumptionTemplate"};
 
 // Touches every record so that each parsed field is read.
 template <class T>
@@ -61,23 +36,16 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string_view input(reinterpret_cast<const char*>(data), size);
     size_t start = 0;
-    for (const char* table : kTables) {
+    grove::Tables::ForEach([&]<class T>() {
         size_t end = input.find('\x01', start);
         std::string_view part = start <= input.size() ? input.substr(start, end - start) : std::string_view{};
-        engine::Resources::RegisterText(grove::ConfigManager::ResourcePath(table), std::string(part));
+        engine::Resources::RegisterText(grove::ConfigManager::ResourcePath(T::kName), std::string(part));
         start = end == std::string_view::npos ? input.size() + 1 : end + 1;
-    }
+    });
     grove::ConfigManager::Reset();
 
     size_t n = 0;
-    n += Walk<grove::StringTemplate>() + Walk<grove::BranchTemplate>() + Walk<grove::TreeTemplate>();
-    n += Walk<grove::PlayerLevelTemplate>() + Walk<grove::EquipTemplate>() +
-         Walk<grove::RarityEffectTemplate>();
-    n += Walk<grove::GainTemplate>() + Walk<grove::DrawTemplate>() + Walk<grove::CharacterGainTemplate>();
-    n += Walk<grove::FinishedTemplate>() + Walk<grove::AchievementsTemplate>() + Walk<grove::BuffTemplate>();
-    n += Walk<grove::SoundTemplate>() + Walk<grove::MessageTemplate>() + Walk<grove::MapTemplate>();
-    n += Walk<grove::PropTemplate>() + Walk<grove::WeaponTemplate>() +
-         Walk<grove::EquipUpgradeConsumptionTemplate>();
+    grove::Tables::ForEach([&]<class T>() { n += Walk<T>(); });
     for (const auto& tree : grove::TreeTemplate::Dic()) n += static_cast<size_t>(tree->RandomAngle() != 0);
     for (const auto& level : grove::PlayerLevelTemplate::Dic()) n += level->EquipTemplates().size();
     return n == static_cast<size_t>(-1);

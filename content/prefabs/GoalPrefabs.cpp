@@ -41,15 +41,6 @@ namespace {
 
 using engine::Color;
 using engine::GameObject;
-using engine::RectTransform;
-
-const Color kInk = Color::FromBytes(74, 52, 36);
-const Color kCream = Color::FromBytes(255, 248, 230);
-const Color kGold = Color::FromBytes(255, 200, 60);
-
-std::unique_ptr<engine::Transform> Rect() {
-    return std::make_unique<RectTransform>();
-}
 
 // ---- sprites of these panels, painted once
 
@@ -128,47 +119,23 @@ std::shared_ptr<engine::SpriteAtlas> BuildAtlas() {
     return atlas.Build();
 }
 
-std::shared_ptr<engine::Sprite> Sprite(const std::string& name) {
+}  // namespace
+
+std::shared_ptr<engine::Sprite> PanelSprite(const std::string& name) {
     static std::shared_ptr<engine::SpriteAtlas> atlas;
     if (!atlas) atlas = BuildAtlas();
     return atlas ? atlas->GetSprite(name) : nullptr;
 }
 
-// ---- layout helpers
-
-GameObject* Box(const std::string& name, engine::Transform* parent, glm::vec2 anchor, glm::vec2 position,
-                glm::vec2 size, glm::vec2 pivot = {0.5f, 0.5f}) {
-    GameObject* go = MakeRect(name, parent);
-    auto* rt = go->transformAs<RectTransform>();
-    rt->SetAnchors(anchor, anchor);
-    rt->SetPivot(pivot);
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(position);
-    return go;
+engine::Image* PanelImage(GameObject* go, const std::string& sprite, Color color, bool sliced) {
+    return MakeSpriteImage(go, PanelSprite(sprite), color, sliced);
 }
+
+namespace {
 
 engine::Image* SpriteImage(GameObject* go, const std::string& sprite, Color color = Color::White(),
                            bool sliced = false) {
-    engine::Image* image = MakeImage(go, color);
-    image->SetSprite(Sprite(sprite));
-    if (sliced) image->type = engine::Image::Type::Sliced;
-    return image;
-}
-
-engine::Text* Label(GameObject* go, const std::string& text, int size, Color color,
-                    engine::TextAnchor align = engine::TextAnchor::MiddleCenter, bool bold = false) {
-    engine::Text* t = MakeText(go, text, size, color);
-    t->alignment = align;
-    t->bold = bold;
-    t->horizontalOverflow = engine::Text::HorizontalWrap::Overflow;
-    return t;
-}
-
-engine::Button* MakeButton(GameObject* go, engine::Image* target) {
-    auto* button = go->AddComponent<engine::Button>();
-    button->targetGraphic = target;
-    target->raycastTarget = true;
-    return button;
+    return PanelImage(go, sprite, color, sliced);
 }
 
 // ---- the main screen's counters and badge
@@ -246,12 +213,12 @@ GameObject* BuildCard(engine::Transform* parent) {
     auto* item = card->AddComponent<TaskItem>();
     item->img_bg = bg;
     item->btn_Self = MakeButton(card, bg);
-    item->sp_bg_common = Sprite("card_common");
-    item->sp_bg_common_complete = Sprite("card_common_complete");
-    item->sp_bg_special = Sprite("card_special");
-    item->sp_bg_special_complete = Sprite("card_special_complete");
-    item->sp_award_common = Sprite("coin");
-    item->sp_award_special = Sprite("coin_special");
+    item->sp_bg_common = PanelSprite("card_common");
+    item->sp_bg_common_complete = PanelSprite("card_common_complete");
+    item->sp_bg_special = PanelSprite("card_special");
+    item->sp_bg_special_complete = PanelSprite("card_special_complete");
+    item->sp_award_common = PanelSprite("coin");
+    item->sp_award_special = PanelSprite("coin_special");
 
     // The vehicle on its stage, with its icon and logo in the corners.
     GameObject* view = Box("ModelView", card->transform(), {0.5f, 1}, {0, -16}, {304, 170}, {0.5f, 1});
@@ -387,7 +354,7 @@ void BuildBurst(GameObject& root, const Burst& burst) {
     system->emission.rateOverTime = 10.0f;
     auto* target = emitter->AddComponent<ParticleSystemTarget>();
     target->needFinishSound = true;
-    emitter->AddComponent<ParticleImage>()->SetSprite(Sprite(burst.sprite));
+    emitter->AddComponent<ParticleImage>()->SetSprite(PanelSprite(burst.sprite));
     root.AddComponent<ParticleFly>();
 }
 

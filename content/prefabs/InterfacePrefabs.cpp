@@ -25,35 +25,9 @@ using engine::AnimationCurve;
 using engine::Color;
 using engine::GameObject;
 
-std::unique_ptr<engine::Transform> Rect() {
-    return std::make_unique<engine::RectTransform>();
-}
-
-GameObject* Box(const std::string& name, engine::Transform* parent, glm::vec2 anchor, glm::vec2 position,
-                glm::vec2 size) {
-    GameObject* go = MakeRect(name, parent);
-    auto* rt = go->transformAs<engine::RectTransform>();
-    rt->SetAnchors(anchor, anchor);
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(position);
-    return go;
-}
-
 engine::Image* GameSprite(GameObject* go, const std::string& sprite, bool sliced = false) {
-    engine::Image* image = MakeImage(go, Color::White());
-    image->SetSprite(UGUIAtlas::GetSprite(UGUIAtlas::AtlasType::Game, sprite));
-    if (sliced) image->type = engine::Image::Type::Sliced;
-    return image;
-}
-
-engine::Text* Label(GameObject* go, const std::string& text, int size, Color color) {
-    engine::Text* t = MakeText(go, text, size, color);
-    t->alignment = engine::TextAnchor::MiddleCenter;
-    t->bold = true;
-    t->resizeTextForBestFit = true;
-    t->resizeTextMinSize = size / 2;
-    t->resizeTextMaxSize = size;
-    return t;
+    return MakeSpriteImage(go, UGUIAtlas::GetSprite(UGUIAtlas::AtlasType::Game, sprite), Color::White(),
+                           sliced);
 }
 
 // The body of a tip: what the animations move and fade.
@@ -123,47 +97,40 @@ void Animate(GameObject& root, std::shared_ptr<engine::AnimatorController> contr
     root.AddComponent<AnimatorEvent>();
 }
 
-void Place(GameObject& root, glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
-    auto* rt = root.transformAs<engine::RectTransform>();
-    rt->SetAnchors(anchor, anchor);
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(position);
-}
-
 void BuildTextTip(GameObject& root, bool star) {
-    Place(root, {0.5f, 0.5f}, {0, 260}, {860, 150});
+    Place(&root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 260}, {860, 150});
     GameObject* body = TipBody(root);
     GameSprite(body, "tips_bg", true);
     float left = star ? 60 : 0;
     if (star) GameSprite(Box("Star", body->transform(), {0, 0.5f}, {80, 0}, {90, 90}), "star");
     GameObject* text = Box("Text", body->transform(), {0.5f, 0.5f}, {left / 2, 0}, {800 - left, 120});
-    Label(text, "", 46, Color::White());
+    FitLabel(text, "", 46, Color::White());
     Animate(root, TipController());
 }
 
 void BuildScoreTip(GameObject& root) {
-    Place(root, {0.5f, 0.5f}, {0, 0}, {200, 140});
+    Place(&root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 140});
     GameObject* body = TipBody(root);
-    Label(Box("Plus", body->transform(), {0.5f, 0.5f}, {-50, 0}, {60, 100}), "+", 70,
-          Color::FromBytes(255, 214, 80));
+    FitLabel(Box("Plus", body->transform(), {0.5f, 0.5f}, {-50, 0}, {60, 100}), "+", 70,
+             Color::FromBytes(255, 214, 80));
     GameSprite(Box("Num_0", body->transform(), {0.5f, 0.5f}, {30, 0}, {80, 100}), "0");
     Animate(root, TipController());
 }
 
 void BuildTopBanner(GameObject& root) {
-    Place(root, {0.5f, 1}, {0, -150}, {900, 150});
+    Place(&root, {0.5f, 1}, {0.5f, 0.5f}, {0, -150}, {900, 150});
     GameObject* body = TipBody(root);
     GameSprite(body, "banner_bg", true);
     GameObject* icon = Box("Icon", body->transform(), {0, 0.5f}, {90, 0}, {110, 110});
     MakeImage(icon, Color::White())->preserveAspect = true;
     GameObject* text = Box("Text", body->transform(), {0.5f, 0.5f}, {70, 0}, {660, 120});
-    engine::Text* label = Label(text, "", 42, Color::FromBytes(70, 50, 34));
+    engine::Text* label = FitLabel(text, "", 42, Color::FromBytes(70, 50, 34));
     label->alignment = engine::TextAnchor::MiddleLeft;
     Animate(root, BannerController());
 }
 
 void BuildIconTip(GameObject& root) {
-    Place(root, {0.5f, 1}, {0, -320}, {160, 160});
+    Place(&root, {0.5f, 1}, {0.5f, 0.5f}, {0, -320}, {160, 160});
     GameObject* body = TipBody(root);
     GameObject* icon = Box("Icon", body->transform(), {0.5f, 0.5f}, {0, 0}, {140, 140});
     MakeImage(icon, Color::White())->preserveAspect = true;
@@ -171,7 +138,7 @@ void BuildIconTip(GameObject& root) {
 }
 
 void BuildHeadShotTip(GameObject& root) {
-    Place(root, {0.5f, 0.5f}, {0, 420}, {860, 180});
+    Place(&root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 420}, {860, 180});
     GameObject* body = TipBody(root);
     GameSprite(body, "tips_bg", true);
     GameObject* icon = Box("icon", body->transform(), {0, 0.5f}, {100, 0}, {130, 130});
@@ -179,7 +146,7 @@ void BuildHeadShotTip(GameObject& root) {
     GameObject* head = Box("head", icon->transform(), {0.5f, 0.5f}, {0, 0}, {150, 150});
     GameSprite(head, "guide_ring");
     GameObject* text = Box("tx_tips", body->transform(), {0.5f, 0.5f}, {80, 0}, {600, 150});
-    Label(text, "", 42, Color::White())->alignment = engine::TextAnchor::MiddleLeft;
+    FitLabel(text, "", 42, Color::White())->alignment = engine::TextAnchor::MiddleLeft;
     Animate(root, TipController());
 }
 

@@ -1,8 +1,14 @@
 #pragma once
+#include <memory>
+#include <string>
+
+#include "engine/render/Color.h"
 
 namespace engine {
 class GameObject;
-}
+class Image;
+class Sprite;
+}  // namespace engine
 
 namespace grove::content {
 
@@ -12,6 +18,13 @@ void RegisterCharacterPrefabs();
 void RegisterWorldPrefabs();
 void RegisterWorldPanels();
 void RegisterGoalPrefabs();
+void RegisterComebackPrefabs();
+// The sprites of the windows and cards ("panel", "button", "pill", "card_common", "coin",
+// "diamond", "check", "box", ...), painted once.
+std::shared_ptr<engine::Sprite> PanelSprite(const std::string& name);
+// An image of one of those sprites, nine-sliced when `sliced`.
+engine::Image* PanelImage(engine::GameObject* go, const std::string& sprite,
+                          engine::Color color = engine::Color::White(), bool sliced = false);
 // The gold and diamond counters, the level badge and the pending-award box of the main screen.
 void BuildMainPanelHud(engine::GameObject& root);
 

@@ -76,37 +76,16 @@ std::shared_ptr<engine::SpriteAtlas> PaintSprites() {
     return atlas.Build();
 }
 
-engine::RectTransform* Place(engine::GameObject* go, glm::vec2 anchor, glm::vec2 pivot, glm::vec2 position,
-                             glm::vec2 size) {
-    auto* rt = go->transformAs<engine::RectTransform>();
-    rt->SetAnchors(anchor, anchor);
-    rt->SetPivot(pivot);
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(position);
-    return rt;
-}
-
-engine::Image* Picture(engine::GameObject* go, const engine::SpriteAtlas& atlas, const char* sprite,
-                       Color color, bool sliced = false) {
-    auto* image = MakeImage(go, color);
-    image->SetSprite(atlas.GetSprite(sprite));
-    if (sliced) image->type = engine::Image::Type::Sliced;
-    return image;
-}
-
-std::unique_ptr<engine::Transform> Rect() {
-    return std::make_unique<engine::RectTransform>();
-}
-
 void BuildMapPanel(engine::GameObject& root, const engine::SpriteAtlas& atlas) {
     Stretch(&root);
     auto* panel = root.AddComponent<MapPanel>();
     engine::GameObject* card = MakeRect("Card", root.transform());
     Place(card, {0, 1}, {0, 1}, {28, -262}, {330, 124});
-    Picture(card, atlas, "card", Color::FromBytes(34, 60, 40, 200), true);
+    MakeSpriteImage(card, atlas.GetSprite("card"), Color::FromBytes(34, 60, 40, 200), true);
 
     Place(MakeRect("Icon", card->transform()), {0, 0.5f}, {0, 0.5f}, {14, 0}, {96, 96});
-    Picture(card->transform()->Find("Icon")->gameObject(), atlas, "tree_icon", Color::White());
+    MakeSpriteImage(card->transform()->Find("Icon")->gameObject(), atlas.GetSprite("tree_icon"),
+                    Color::White());
 
     engine::GameObject* count = MakeRect("Count", card->transform());
     Place(count, {0, 1}, {0, 1}, {124, -10}, {196, 60});
@@ -119,11 +98,12 @@ void BuildMapPanel(engine::GameObject& root, const engine::SpriteAtlas& atlas) {
     Place(bar, {0, 0}, {0, 0}, {126, 22}, {180, 26});
     auto* slider = bar->AddComponent<engine::Slider>();
     slider->SetInteractable(false);
-    Picture(MakeRect("Background", bar->transform()), atlas, "bar", Color(0, 0, 0, 0.35f), true);
+    MakeSpriteImage(MakeRect("Background", bar->transform()), atlas.GetSprite("bar"), Color(0, 0, 0, 0.35f),
+                    true);
     Stretch(bar->transform()->Find("Background")->gameObject());
     engine::GameObject* fill = MakeRect("Fill", bar->transform());
     Stretch(fill);
-    Picture(fill, atlas, "bar", Color::FromBytes(140, 214, 96), true);
+    MakeSpriteImage(fill, atlas.GetSprite("bar"), Color::FromBytes(140, 214, 96), true);
     slider->fillRect = fill->transformAs<engine::RectTransform>();
     slider->SetValueWithoutNotify(0);
     panel->slider_time = slider;
@@ -143,11 +123,11 @@ void BuildTouchPanel(engine::GameObject& root, const engine::SpriteAtlas& atlas)
     panel->Group_Sight = group;
     engine::GameObject* bg = MakeRect("Bg", sight->transform());
     panel->rect_bg = Place(bg, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 200});
-    Picture(bg, atlas, "joy_base", Color::White());
+    MakeSpriteImage(bg, atlas.GetSprite("joy_base"), Color::White());
     engine::GameObject* knob = MakeRect("Drag", sight->transform());
     panel->rect_drag = Place(knob, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {120, 120});
     // A little see-through, so the character under the finger still shows.
-    Picture(knob, atlas, "joy_knob", Color(1, 1, 1, 0.82f));
+    MakeSpriteImage(knob, atlas.GetSprite("joy_knob"), Color(1, 1, 1, 0.82f));
 
     panel->rect_PlayerPos =
         Place(MakeRect("PlayerPos", root.transform()), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {8, 8});
@@ -155,11 +135,11 @@ void BuildTouchPanel(engine::GameObject& root, const engine::SpriteAtlas& atlas)
     // The hint: a hand that presses and drags to and fro over a faint joystick.
     engine::GameObject* guide = MakeRect("Guide", root.transform());
     Place(guide, {0.5f, 0}, {0.5f, 0.5f}, {0, 760}, {420, 240});
-    Picture(MakeRect("Base", guide->transform()), atlas, "joy_base", Color(1, 1, 1, 0.7f));
+    MakeSpriteImage(MakeRect("Base", guide->transform()), atlas.GetSprite("joy_base"), Color(1, 1, 1, 0.7f));
     Place(guide->transform()->Find("Base")->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {170, 170});
     engine::GameObject* hand = MakeRect("Hand", guide->transform());
     Place(hand, {0.5f, 0.5f}, {0.35f, 0.9f}, {0, 0}, {120, 150});
-    Picture(hand, atlas, "hand", Color::White());
+    MakeSpriteImage(hand, atlas.GetSprite("hand"), Color::White());
     auto controller = std::make_shared<engine::AnimatorController>("touch_hint");
     auto clip = std::make_shared<engine::AnimationClip>("Drag", 2.0f, true);
     clip->AddTrack("Hand", "localPosition.x",

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Coroutines.h"
+#include "engine/core/Statics.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
@@ -21,6 +22,11 @@ FrameLoop::Hooks& FrameLoop::hooks() {
 }
 
 void FrameLoop::SetFocus(bool focus) {
+    static const bool registered = [] {
+        Statics::OnReset([] { g_focus = true; });
+        return true;
+    }();
+    (void)registered;
     if (focus == g_focus) return;
     g_focus = focus;
     World::BroadcastFocus(focus);

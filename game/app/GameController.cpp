@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <chrono>
+
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
@@ -11,6 +15,7 @@
 #include "game/base/PoolManager.h"
 #include "game/base/TimeManager.h"
 #include "game/goals/TaskController.h"
+#include "game/goals/WelcomeBackPanel.h"
 #include "game/rules/DataManager.h"
 #include "game/rules/EquipManager.h"
 #include "game/rules/GameManager.h"
@@ -39,6 +44,9 @@ void GameController::Awake() {
     if (guidePanel) guidePanel->Init();
     InitPlayer();
     if (mapManager) mapManager->InitMap(playerMove.get());
+    // An absence stored by a run that ended out of focus (closed, or ended by the system in the
+    // background) turns into trees now, as a regained focus would.
+    ConvertAbsence();
     InitGameUI();
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayBackground("background", 0.3f);
 }
@@ -74,19 +82,36 @@ void GameController::OnApplicationFocus(bool hasFocus) {
         GamePause::Add(PauseReason::Focus);
         return;
     }
+    ConvertAbsence();
+}
+
+void GameController::ConvertAbsence() {
     if (!GamePlayerPrefs::HasKey(kOfflineKey)) return;
     double elapsed = GamePlayerPrefs::GetActionTimer(kOfflineKey, 0);
     GamePlayerPrefs::DeleteKey(kOfflineKey);
     engine::Log::Error(fmt::format("离线时间 ：{}", elapsed));
     GamePause::Remove(PauseReason::Focus);
+    AbsenceReport report;
+    report.back = engine::Clock::Now();
+    // Within a century either way, so the time conversion cannot overflow.
+    double span = std::clamp(elapsed, -3.2e9, 3.2e9);
+    report.left = report.back - std::chrono::duration_cast<engine::Clock::time_point::duration>(
+                                    std::chrono::duration<double>(span));
+    report.seconds = elapsed;
+    // A clock set back since the focus was lost gives a negative absence: nothing grows.
+    if (elapsed < 0) engine::Log::Warning(fmt::format("The clock went back {} s while away", -elapsed));
     if (!mapManager) return;
+    int before = mapManager->TreeCount();
+    report.mapWasFull = before >= MapManager::TreeCap();
     double interval = static_cast<double>(mapManager->createTreeInterval);
     // A zero interval would never end; nothing grows without a positive one.
-    if (interval <= 0) return;
-    while (elapsed >= interval) {
+    while (interval > 0 && elapsed >= interval) {
         elapsed -= interval;
         if (!mapManager->CreateTreeOffline()) break;
     }
+    report.treesGrown = mapManager->TreeCount() - before;
+    report.mapIsFull = mapManager->TreeCount() >= MapManager::TreeCap();
+    WelcomeBackPanel::ShowFor(report);
 }
 
 void GameController::OnDestroy() {

@@ -34,6 +34,8 @@ class GameController : public CommonInheritTool {
   private:
     void InitPlayer();
     void InitGameUI();
+    // Grows the trees of the absence stored under kOfflineKey, then forgets it.
+    void ConvertAbsence();
 };
 
 }  // namespace grove

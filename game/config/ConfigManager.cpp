@@ -6,43 +6,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "engine/scene/Resources.h"
-#include "game/config/AchievementsTemplate.h"
-#include "game/config/BranchTemplate.h"
-#include "game/config/BuffTemplate.h"
-#include "game/config/CharacterGainTemplate.h"
-#include "game/config/DrawTemplate.h"
-#include "game/config/EquipTemplate.h"
-#include "game/config/EquipUpgradeConsumptionTemplate.h"
-#include "game/config/FinishedTemplate.h"
-#include "game/config/GainTemplate.h"
-#include "game/config/MapTemplate.h"
-#include "game/config/MessageTemplate.h"
-#include "game/config/PlayerLevelTemplate.h"
-#include "game/config/PropTemplate.h"
-#include "game/config/RarityEffectTemplate.h"
-#include "game/config/SoundTemplate.h"
-#include "game/config/StringTemplate.h"
-#include "game/config/TreeTemplate.h"
-#include "game/config/WeaponTemplate.h"
+#include "game/config/Tables.h"
 
 namespace grove {
-namespace {
-
-template <class... T>
-struct TableList {
-    template <class F>
-    static void ForEach(F&& f) {
-        (f.template operator()<T>(), ...);
-    }
-};
-
-// Every table of the game; each reads the resource named after its class.
-using Tables = TableList<AchievementsTemplate, BranchTemplate, BuffTemplate, CharacterGainTemplate,
-                         DrawTemplate, EquipTemplate, EquipUpgradeConsumptionTemplate, FinishedTemplate,
-                         GainTemplate, MapTemplate, MessageTemplate, PlayerLevelTemplate, PropTemplate,
-                         RarityEffectTemplate, SoundTemplate, StringTemplate, TreeTemplate, WeaponTemplate>;
-
-}  // namespace
 
 void ConfigManager::RegisterReset() {
     static bool registered = false;
@@ -67,11 +33,10 @@ void ConfigManager::Initialize() {
     if (onLanguageConvert) language = onLanguageConvert(language);
 
     Tables::ForEach([&]<class T>() {
+        std::string_view name = T::kName;
         if constexpr (std::is_same_v<T, StringTemplate>)
-            T::SetSerializeCsv(
-                GetConfigText(language == "chinese" ? "StringTemplate_Chinese" : "StringTemplate"));
-        else
-            T::SetSerializeCsv(GetConfigText(std::string(T::kName)));
+            if (language == "chinese") name = kChineseStringTable;
+        T::SetSerializeCsv(GetConfigText(std::string(name)));
     });
 }
 

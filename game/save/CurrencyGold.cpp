@@ -1,6 +1,5 @@
 #include "game/save/CurrencyGold.h"
 
-#include "engine/core/Statics.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -9,6 +8,7 @@ namespace grove {
 
 CurrencyGold::CurrencyGold(const CurrencyGold& other)
     : CommonInheritTool(other),
+      KeyedInstance(other),
       sp_Icon(other.sp_Icon),
       tx_Currency(other.tx_Currency),
       en_CurrencyType(other.en_CurrencyType) {}
@@ -16,31 +16,6 @@ CurrencyGold::CurrencyGold(const CurrencyGold& other)
 void CurrencyGold::RemapRefs(const engine::CloneMap& map) {
     map.Remap(sp_Icon);
     map.Remap(tx_Currency);
-}
-
-std::map<MoneyType, engine::Ref<CurrencyGold>>& CurrencyGold::dic_Instance() {
-    static std::map<MoneyType, engine::Ref<CurrencyGold>> instances;
-    static bool registered = false;
-    if (!registered) {
-        registered = true;
-        engine::Statics::OnReset([] { instances.clear(); });
-    }
-    return instances;
-}
-
-CurrencyGold* CurrencyGold::Instance(MoneyType moneyType) {
-    auto& instances = dic_Instance();
-    auto it = instances.find(moneyType);
-    return it == instances.end() ? nullptr : it->second.get();
-}
-
-void CurrencyGold::AddInstance(MoneyType moneyType, CurrencyGold* currencyGold) {
-    if (Instance(moneyType)) return;
-    dic_Instance()[moneyType] = currencyGold;
-}
-
-void CurrencyGold::RemoveInstance(MoneyType moneyType) {
-    dic_Instance().erase(moneyType);
 }
 
 void CurrencyGold::Awake() {

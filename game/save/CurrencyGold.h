@@ -1,8 +1,7 @@
 #pragma once
-#include <map>
-
 #include "engine/core/Object.h"
 #include "game/base/CommonInheritTool.h"
+#include "game/base/KeyedInstance.h"
 #include "game/config/CurrencyTypes.h"
 #include "game/save/MoneyManager.h"
 
@@ -15,7 +14,7 @@ namespace grove {
 
 // The diamond counter: shows a plain-count currency and counts up or down to each new balance
 // over 0.3 s.
-class CurrencyGold : public CommonInheritTool {
+class CurrencyGold : public CommonInheritTool, public KeyedInstance<MoneyType, CurrencyGold> {
   public:
     ENGINE_CLONEABLE(CurrencyGold)
     CurrencyGold() = default;
@@ -27,10 +26,6 @@ class CurrencyGold : public CommonInheritTool {
     engine::Ref<engine::Text> tx_Currency;
     MoneyType en_CurrencyType = MoneyType::Diamond;
 
-    static CurrencyGold* Instance(MoneyType moneyType);
-    static void AddInstance(MoneyType moneyType, CurrencyGold* currencyGold);
-    static void RemoveInstance(MoneyType moneyType);
-
     void Awake() override;
     void OnDestroy() override;
     void RemapRefs(const engine::CloneMap& map) override;
@@ -41,7 +36,6 @@ class CurrencyGold : public CommonInheritTool {
 
   private:
     void Show(int count);
-    static std::map<MoneyType, engine::Ref<CurrencyGold>>& dic_Instance();
 
     int i_GoldCount = 0;
     MoneyManager::MoneyData* c_CurrencyData = nullptr;

@@ -4,7 +4,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Statics.h"
 #include "engine/ui/Text.h"
 #include "game/base/GamePlayerPrefs.h"
 #include "game/save/LargeNumberController.h"
@@ -13,38 +12,13 @@ namespace grove {
 
 CurrencyLargeNumber::CurrencyLargeNumber(const CurrencyLargeNumber& other)
     : CommonInheritTool(other),
+      KeyedInstance(other),
       largeNumberType(other.largeNumberType),
       tx_Currency(other.tx_Currency),
       lis_Scientifics(other.lis_Scientifics) {}
 
 void CurrencyLargeNumber::RemapRefs(const engine::CloneMap& map) {
     map.Remap(tx_Currency);
-}
-
-std::map<LargeNumberType, engine::Ref<CurrencyLargeNumber>>& CurrencyLargeNumber::dic_Instance() {
-    static std::map<LargeNumberType, engine::Ref<CurrencyLargeNumber>> instances;
-    static bool registered = false;
-    if (!registered) {
-        registered = true;
-        engine::Statics::OnReset([] { instances.clear(); });
-    }
-    return instances;
-}
-
-CurrencyLargeNumber* CurrencyLargeNumber::Instance(LargeNumberType moneyType) {
-    auto& instances = dic_Instance();
-    auto it = instances.find(moneyType);
-    return it == instances.end() ? nullptr : it->second.get();
-}
-
-void CurrencyLargeNumber::AddInstance(LargeNumberType moneyType, CurrencyLargeNumber* currencyGold) {
-    // A counter that was destroyed no longer holds its place.
-    if (Instance(moneyType)) return;
-    dic_Instance()[moneyType] = currencyGold;
-}
-
-void CurrencyLargeNumber::RemoveInstance(LargeNumberType moneyType) {
-    dic_Instance().erase(moneyType);
 }
 
 void CurrencyLargeNumber::Awake() {

@@ -1,11 +1,11 @@
 #pragma once
-#include <map>
 #include <string>
 #include <string_view>
 
 #include "engine/core/Object.h"
 #include "game/base/CommonInheritTool.h"
 #include "game/base/Delegates.h"
+#include "game/base/KeyedInstance.h"
 #include "game/config/CurrencyTypes.h"
 #include "game/save/Scientific.h"
 
@@ -17,7 +17,8 @@ namespace grove {
 
 // The gold counter of the main screen and the one place where gold changes: it adds, spends,
 // compares, shows and saves the amount (every change committed to the store at once).
-class CurrencyLargeNumber : public CommonInheritTool {
+class CurrencyLargeNumber : public CommonInheritTool,
+                            public KeyedInstance<LargeNumberType, CurrencyLargeNumber> {
   public:
     ENGINE_CLONEABLE(CurrencyLargeNumber)
     CurrencyLargeNumber() = default;
@@ -27,12 +28,6 @@ class CurrencyLargeNumber : public CommonInheritTool {
     engine::Ref<engine::Text> tx_Currency;
     Scientific lis_Scientifics;
     ED_2Param<LargeNumberType, Scientific> ED_OnCurrencyChange;
-
-    // The live counter of the type, or null.
-    static CurrencyLargeNumber* Instance(LargeNumberType moneyType);
-    // The first live counter of a type stays registered.
-    static void AddInstance(LargeNumberType moneyType, CurrencyLargeNumber* currencyGold);
-    static void RemoveInstance(LargeNumberType moneyType);
 
     void Awake() override;
     void RemapRefs(const engine::CloneMap& map) override;
@@ -65,7 +60,6 @@ class CurrencyLargeNumber : public CommonInheritTool {
     void Changed();
     std::string Key() const;
     std::string OwnerName() const;
-    static std::map<LargeNumberType, engine::Ref<CurrencyLargeNumber>>& dic_Instance();
 };
 
 }  // namespace grove

@@ -2,6 +2,7 @@
 
 #include "WorldFixture.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/loop/FrameLoop.h"
 #include "game/bot/Bot.h"
 #include "game/bot/RunStats.h"

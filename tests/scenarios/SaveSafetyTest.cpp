@@ -7,6 +7,7 @@
 
 #include "GameBoot.h"
 #include "content/GameRun.h"
+#include "engine/loop/EngineState.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/config/ConfigManager.h"
@@ -29,7 +30,7 @@ class SaveSafetyTest : public grove::testing::GameBoot {
     // Ends the game and starts the process state afresh on the same folder, as a relaunch would.
     void Relaunch(const fs::path& folder) {
         engine::PlayerPrefs::Close();
-        grove::testing::ResetEngineState();
+        engine::ResetEngineState();
         engine::Resources::Clear();
         engine::DataFolder::Set(folder);
         engine::PlayerPrefs::Open(folder);

@@ -6,8 +6,7 @@
 #include <string>
 
 #include "GameBoot.h"
-#include "engine/input/Input.h"
-#include "engine/loop/FrameLoop.h"
+#include "PointerGestures.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "game/app/GameController.h"
@@ -37,7 +36,7 @@ class WorldFixture : public GameBoot {
     void Restart() {
         StopDrawing();
         engine::PlayerPrefs::Close();
-        ResetEngineState();
+        engine::ResetEngineState();
         engine::Resources::Clear();
         engine::PlayerPrefs::Open(dataDir);
         if (const char* assets = std::getenv("GROVE_ASSETS_DIR")) engine::Resources::SetAssetsRoot(assets);
@@ -62,32 +61,17 @@ class WorldFixture : public GameBoot {
     // ---- the finger
     void Press(glm::vec2 at) {
         finger = at;
-        engine::Input::BeginFrame();
-        engine::Input::PointerDown(at);
-        StepFrameWithInput();
+        PointerDown(at);
     }
     // Moves the finger to `to` over `frames` frames.
     void Drag(glm::vec2 to, int frames = 1) {
         glm::vec2 from = finger;
         for (int i = 1; i <= frames; ++i) {
             finger = from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames));
-            engine::Input::BeginFrame();
-            engine::Input::PointerMove(finger);
-            StepFrameWithInput();
+            PointerMoveTo(finger);
         }
     }
-    void Release() {
-        engine::Input::BeginFrame();
-        engine::Input::PointerUp(finger);
-        StepFrameWithInput();
-    }
-    // Frames with the finger held where it is (no move events).
-    void Hold(int frames) {
-        for (int i = 0; i < frames; ++i) {
-            engine::Input::BeginFrame();
-            StepFrameWithInput();
-        }
-    }
+    void Release() { PointerUp(finger); }
     // Steers toward a ground point for up to `frames` frames, nudging the finger so that the
     // joystick reports a move every frame; stops early when `done` holds.
     template <class Done>
@@ -99,9 +83,7 @@ class WorldFixture : public GameBoot {
             glm::vec2 dir{d.x, -d.z};
             if (glm::dot(dir, dir) > 1e-6f) dir = glm::normalize(dir);
             finger = centre + dir * 80.0f + glm::vec2(0, (i % 2) ? 0.5f : -0.5f);
-            engine::Input::BeginFrame();
-            engine::Input::PointerMove(finger);
-            StepFrameWithInput();
+            PointerMoveTo(finger);
         }
         return done();
     }
@@ -132,10 +114,6 @@ class WorldFixture : public GameBoot {
     glm::vec2 finger{270, 620};
 
   private:
-    void StepFrameWithInput() {
-        engine::Clock::Advance(std::chrono::duration<double>(kFrame));
-        engine::FrameLoop::Step(kFrame);
-    }
     std::string shotDir;
     SDL_Surface* surface = nullptr;
     SDL_Renderer* sdl = nullptr;

@@ -4,6 +4,7 @@
 
 #include "WorldFixture.h"
 #include "engine/core/Time.h"
+#include "engine/loop/FrameLoop.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Slider.h"
@@ -77,6 +78,20 @@ TEST_F(WorldMapTest, TimeAwayBecomesTreesUntilTheMapIsFull) {
     for (Tree* tree : map()->Trees()) EXPECT_TRUE(tree->b_ripe);
     Away(3600);
     EXPECT_EQ(map()->TreeCount(), MapManager::TreeCap());
+}
+
+TEST_F(WorldMapTest, TheTimeBetweenClosingTheGameAndTheNextStartGrowsTrees) {
+    StartGame();
+    ASSERT_EQ(map()->TreeCount(), 0);
+    engine::FrameLoop::SetFocus(false);  // what closing the game does
+    engine::Clock::Advance(std::chrono::seconds(3));
+    Restart();
+    EXPECT_EQ(map()->TreeCount(), 3);
+    EXPECT_FALSE(GamePlayerPrefs::HasKey(GameController::kOfflineKey));
+    // A run that ends in focus (killed) stores no absence: the next start adds nothing.
+    engine::Clock::Advance(std::chrono::seconds(60));
+    Restart();
+    EXPECT_EQ(map()->TreeCount(), 3);
 }
 
 TEST_F(WorldMapTest, DoubleSeedsGrowsTwoAtATimeButNotPastTheCap) {

@@ -4,29 +4,15 @@
 
 #include <cmath>
 
-#include "engine/core/Coroutines.h"
 #include "engine/core/Random.h"
-#include "engine/core/Statics.h"
-#include "engine/core/Time.h"
-#include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/loop/EngineState.h"
 #include "engine/loop/FrameLoop.h"
-#include "engine/scene/SceneManager.h"
 
 namespace grove::testing {
 
-void ResetEngineState() {
-    engine::SceneManager::Reset();
-    engine::Coroutines::Clear();
-    engine::World::Reset();
-    engine::Statics::ResetAll();
-    engine::Time::Reset();
-    engine::Input::Reset();
-    engine::FrameLoop::SetFocus(true);
-}
-
 void EngineFixture::SetUp() {
-    ResetEngineState();
+    engine::ResetEngineState();
     engine::Log::SetStderr(false);
     engine::Random::Seed(1234);
     engine::Clock::Set(engine::Clock::FromLocal(2026, 3, 14, 10, 0, 0));
@@ -39,7 +25,7 @@ void EngineFixture::SetUp() {
 }
 
 void EngineFixture::TearDown() {
-    ResetEngineState();
+    engine::ResetEngineState();
     engine::Clock::UseReal();
     engine::Log::SetStderr(true);
     std::error_code ec;

@@ -6,6 +6,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/loop/EngineState.h"
 
 namespace grove::testing {
 
@@ -26,8 +27,5 @@ class EngineFixture : public ::testing::Test {
     std::filesystem::path dataDir;
     engine::LogCapture log;
 };
-
-// Resets every process-wide engine state (scenes, lifecycle lists, clocks, statics).
-void ResetEngineState();
 
 }  // namespace grove::testing

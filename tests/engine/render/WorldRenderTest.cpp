@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(Positions, BoxVisibility,
 TEST_F(WorldRenderTest, NearerBoxPaintsOverFartherWhateverTheOrder) {
     for (bool nearFirst : {true, false}) {
         SCOPED_TRACE(nearFirst);
-        ResetEngineState();
+        engine::ResetEngineState();
         MakeCamera({0, 0, 0}, {0, 0, 1});
         if (nearFirst) MakeBox({0, 0, 5}, glm::vec3(1), Color(0, 0, 1));
         MakeBox({0, 0, 10}, glm::vec3(4), Color(1, 0, 0));
@@ -207,7 +207,7 @@ TEST_F(WorldRenderTest, LineRibbonFacesTheCameraAndBlendsItsColours) {
     EXPECT_GT(l.r, 200);
     EXPECT_GT(r.b, 200);
     // Seen edge-on from above the ribbon still has width.
-    ResetEngineState();
+    engine::ResetEngineState();
     MakeCamera({0, 10, 5}, {0, 0, 5.001f});
     auto* flat = GameObject::Create("Line")->AddComponent<engine::LineRenderer>();
     flat->positions = {{-2, 0, 5}, {2, 0, 5}};

@@ -103,13 +103,13 @@ TEST_F(EventSystemTest, TapEntersPressesClicksAndLeaves) {
     Image* img = MakeImage("Target", canvas->transform(), {0, 0}, {200, 200});
     auto* rec = img->gameObject()->AddComponent<Recorder>();
     StepFrames(1);
-    Tap({270, 480});
+    PointerTap({270, 480});
     EXPECT_EQ(rec->log, "enter down up click exit ");
     rec->log.clear();
     // Pressed on it, released elsewhere: no click.
-    Down({270, 480});
-    MoveTo({20, 20});
-    Up({20, 20});
+    PointerDown({270, 480});
+    PointerMoveTo({20, 20});
+    PointerUp({20, 20});
     EXPECT_EQ(rec->log, "enter down exit up ");
 }
 
@@ -129,11 +129,11 @@ TEST_F(EventSystemTest, ClickSurvivesSmallMovesButADragBubblesToTheScrollViewAnd
     StepFrames(1);
     glm::vec2 at = ScreenCentre(*button->gameObject()->transformAs<RectTransform>());
 
-    DragFromTo(at, at + glm::vec2(0, -5), 2);  // under the 10-pixel threshold
+    PointerDrag(at, at + glm::vec2(0, -5), 2);  // under the 10-pixel threshold
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(content->anchoredPosition().y, 0);
 
-    DragFromTo(at, at + glm::vec2(0, -60), 6);  // a real drag, upwards on screen
+    PointerDrag(at, at + glm::vec2(0, -60), 6);  // a real drag, upwards on screen
     EXPECT_EQ(clicks, 1);
     // 60 screen pixels are 120 canvas units; the first 10 pixels only start the drag.
     EXPECT_GT(content->anchoredPosition().y, 80);
@@ -146,19 +146,19 @@ TEST_F(EventSystemTest, ObjectsDestroyedUnderTheFingerAreForgotten) {
     auto* panel = MakeRect("Panel", canvas->transform(), {0, 0}, {400, 400});
     Button* b = MakeButton("Button", panel, {0, 0}, {200, 200}, &clicks);
     StepFrames(1);
-    Down({270, 480});
+    PointerDown({270, 480});
     engine::DestroyImmediate(b->gameObject());
-    MoveTo({270, 300});
-    Up({270, 300});
+    PointerMoveTo({270, 300});
+    PointerUp({270, 300});
     EXPECT_EQ(clicks, 0);
     // A click whose listener destroys the button's own panel.
     Button* again = MakeButton("Again", panel, {0, 0}, {200, 200}, &clicks);
     again->onClick() += [&] { engine::DestroyImmediate(panel->gameObject()); };
     StepFrames(1);
-    Tap({270, 480});
+    PointerTap({270, 480});
     EXPECT_EQ(clicks, 1);
     EXPECT_TRUE(EventSystem::RaycastAll({270, 480}).empty());
-    Tap({270, 480});
+    PointerTap({270, 480});
     EXPECT_EQ(clicks, 1);
 }
 
@@ -167,14 +167,14 @@ TEST_F(EventSystemTest, ButtonsIgnoreTapsWhenNotInteractable) {
     Button* b = MakeButton("Button", canvas->transform(), {0, 0}, {200, 200}, &clicks);
     StepFrames(1);
     b->SetInteractable(false);
-    Tap({270, 480});
+    PointerTap({270, 480});
     EXPECT_EQ(clicks, 0);
     b->SetInteractable(true);
     canvas->gameObject()->AddComponent<engine::CanvasGroup>()->interactable = false;
-    Tap({270, 480});
+    PointerTap({270, 480});
     EXPECT_EQ(clicks, 0);
     canvas->gameObject()->GetComponent<engine::CanvasGroup>()->interactable = true;
-    Tap({270, 480});
+    PointerTap({270, 480});
     EXPECT_EQ(clicks, 1);
 }
 
@@ -183,13 +183,13 @@ TEST_F(EventSystemTest, PressedTintAppliesWhileHeldAndButtonsCanShareTheirListen
     Button* b = MakeButton("Button", canvas->transform(), {0, 0}, {200, 200}, &clicks);
     auto* img = b->gameObject()->GetComponent<Image>();
     StepFrames(1);
-    Down({270, 480});
+    PointerDown({270, 480});
     EXPECT_EQ(img->tint(), b->colors.pressedColor);
-    Up({270, 480});
+    PointerUp({270, 480});
     // The tapped button stays selected until the next press elsewhere.
     EXPECT_EQ(img->tint(), b->colors.selectedColor);
     EXPECT_EQ(EventSystem::currentSelectedGameObject(), b->gameObject());
-    Tap({10, 10});
+    PointerTap({10, 10});
     EXPECT_EQ(EventSystem::currentSelectedGameObject(), nullptr);
     EXPECT_EQ(img->tint(), b->colors.normalColor);
     EXPECT_EQ(img->color, engine::Color::White());
@@ -224,7 +224,7 @@ TEST_F(EventSystemTest, ScrollInertiaCarriesOnAndElasticEdgesSpringBack) {
     EXPECT_NEAR(scroll->verticalNormalizedPosition(), 1, 1e-4);
 
     // A quick flick upwards: the content keeps going after release, slows and stops.
-    DragFromTo({270, 600}, {270, 450}, 3);
+    PointerDrag({270, 600}, {270, 450}, 3);
     float atRelease = content->anchoredPosition().y;
     EXPECT_GT(scroll->velocity().y, 100);
     StepFrames(30);
@@ -238,19 +238,19 @@ TEST_F(EventSystemTest, ScrollInertiaCarriesOnAndElasticEdgesSpringBack) {
     // Pulled down past the top: it stretches less than the finger, then springs back to the top.
     scroll->SetVerticalNormalizedPosition(1);
     EXPECT_NEAR(content->anchoredPosition().y, 0, 0.02);
-    Down({270, 400});
-    for (int i = 1; i <= 10; ++i) MoveTo({270, 400.0f + 20 * i});
+    PointerDown({270, 400});
+    for (int i = 1; i <= 10; ++i) PointerMoveTo({270, 400.0f + 20 * i});
     float stretched = -content->anchoredPosition().y;
     EXPECT_GT(stretched, 20);
     EXPECT_LT(stretched, 380);  // the finger moved 200 pixels = 400 units, less the threshold
-    Up({270, 600});
+    PointerUp({270, 600});
     AdvanceSeconds(2);
     EXPECT_NEAR(content->anchoredPosition().y, 0, 0.5);
     EXPECT_EQ(scroll->velocity().y, 0);
 
     // Clamped: never past the edge.
     scroll->movementType = engine::ScrollRect::MovementType::Clamped;
-    DragFromTo({270, 400}, {270, 700}, 6);
+    PointerDrag({270, 400}, {270, 700}, 6);
     EXPECT_GE(content->anchoredPosition().y, -0.01f);
 }
 
@@ -272,15 +272,15 @@ TEST_F(EventSystemTest, TogglesInAGroupSwitchEachOtherOff) {
     // Without switching off allowed the group starts with one on.
     EXPECT_TRUE(tabs[0]->isOn());
     events.clear();
-    Tap(ScreenCentre(*tabs[1]->gameObject()->transformAs<RectTransform>()));
+    PointerTap(ScreenCentre(*tabs[1]->gameObject()->transformAs<RectTransform>()));
     EXPECT_TRUE(tabs[1]->isOn());
     EXPECT_FALSE(tabs[0]->isOn());
     EXPECT_EQ(events, "0- 1+ ");
     // Tapping the one that is on keeps it on.
-    Tap(ScreenCentre(*tabs[1]->gameObject()->transformAs<RectTransform>()));
+    PointerTap(ScreenCentre(*tabs[1]->gameObject()->transformAs<RectTransform>()));
     EXPECT_TRUE(tabs[1]->isOn());
     group->allowSwitchOff = true;
-    Tap(ScreenCentre(*tabs[1]->gameObject()->transformAs<RectTransform>()));
+    PointerTap(ScreenCentre(*tabs[1]->gameObject()->transformAs<RectTransform>()));
     EXPECT_FALSE(tabs[1]->isOn());
     EXPECT_FALSE(group->AnyTogglesOn());
 }
@@ -299,11 +299,11 @@ TEST_F(EventSystemTest, SliderFollowsThePointerAndMovesItsFill) {
     slider->onValueChanged += [&](float v) { last = v; };
     StepFrames(1);
     // 3/4 of the way along the bar (800 units = 400 pixels, starting at 70).
-    Down({70 + 300, 480});
+    PointerDown({70 + 300, 480});
     EXPECT_NEAR(slider->value(), 7.5f, 0.05f);
     EXPECT_NEAR(fill->anchorMax().x, 0.75f, 0.01f);
-    MoveTo({70 + 40, 480});
-    Up({70 + 40, 480});
+    PointerMoveTo({70 + 40, 480});
+    PointerUp({70 + 40, 480});
     EXPECT_NEAR(slider->value(), 1.0f, 0.05f);
     EXPECT_NEAR(last, slider->value(), 1e-6);
     slider->wholeNumbers = true;

@@ -53,8 +53,8 @@ TEST_F(GameControllerFocusTest, AbsenceBecomesTreesAndTheRemainderIsDropped) {
         int cap;
         int expected;
     };
-    for (Case c :
-         {Case{0.4, 100, 0}, Case{2.0, 100, 2}, Case{2.4, 100, 2}, Case{2.6, 100, 3}, Case{3600, 25, 25}}) {
+    for (Case c : {Case{0.4, 100, 0}, Case{2.0, 100, 2}, Case{2.4, 100, 2}, Case{2.6, 100, 3},
+                   Case{3600, 25, 25}, Case{20 * 365.25 * 86400, 25, 25}, Case{-3600, 100, 0}}) {
         map->grown = 0;
         map->cap = c.cap;
         Away(c.away);  // whole seconds, ties to even
@@ -63,6 +63,7 @@ TEST_F(GameControllerFocusTest, AbsenceBecomesTreesAndTheRemainderIsDropped) {
         EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
     }
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "离线时间 ：3600"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "The clock went back 3600 s while away"));
 }
 
 TEST_F(GameControllerFocusTest, LosingFocusFreezesTheGameAndTwoLossesKeepTheLaterTime) {

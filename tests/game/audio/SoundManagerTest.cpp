@@ -51,7 +51,7 @@ class SoundManagerTest : public TableFixture {
     // What a restart does to the process: every cache forgotten, the save read again.
     void Restart() {
         engine::PlayerPrefs::Close();
-        ResetEngineState();
+        engine::ResetEngineState();
         engine::Audio::Init(false);
         engine::Tweens::Install();
         engine::PlayerPrefs::Open(dataDir);

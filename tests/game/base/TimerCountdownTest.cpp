@@ -24,7 +24,7 @@ class TimerCountdownTest : public grove::testing::EngineFixture {
     }
     // A new app run: process state forgotten, the store reopened, the manager made again.
     TimeManager* Restart() {
-        grove::testing::ResetEngineState();
+        engine::ResetEngineState();
         engine::PlayerPrefs::Open(dataDir);
         return TimeManager::Instance();
     }

@@ -4,36 +4,20 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <set>
 
 #include "EngineFixture.h"
 #include "engine/scene/Resources.h"
 #include "game/base/SKUtils.h"
-#include "game/config/AchievementsTemplate.h"
-#include "game/config/BranchTemplate.h"
-#include "game/config/BuffTemplate.h"
-#include "game/config/CharacterGainTemplate.h"
 #include "game/config/ConfigManager.h"
-#include "game/config/DrawTemplate.h"
-#include "game/config/EquipTemplate.h"
-#include "game/config/EquipUpgradeConsumptionTemplate.h"
-#include "game/config/FinishedTemplate.h"
-#include "game/config/GainTemplate.h"
 #include "game/config/GameSetting.h"
-#include "game/config/MapTemplate.h"
-#include "game/config/MessageTemplate.h"
-#include "game/config/PlayerLevelTemplate.h"
-#include "game/config/PropTemplate.h"
-#include "game/config/RarityEffectTemplate.h"
 #include "game/config/SKUtilsText.h"
-#include "game/config/SoundTemplate.h"
-#include "game/config/StringTemplate.h"
+#include "game/config/Tables.h"
 #include "game/config/TempModels.h"
 #include "game/config/TempSignIn.h"
 #include "game/config/TempTask.h"
-#include "game/config/TreeTemplate.h"
-#include "game/config/WeaponTemplate.h"
 #include "game/rules/DataManager.h"
 #include "game/rules/Equation.h"
 #include "game/rules/PlayerLevelManager.h"
@@ -99,24 +83,7 @@ class ShippedDataTest : public testing::EngineFixture {
         OrbUtils::SetLanguage(language);
         ConfigManager::Reset();
         log.Clear();
-        AchievementsTemplate::Dic();
-        BranchTemplate::Dic();
-        BuffTemplate::Dic();
-        CharacterGainTemplate::Dic();
-        DrawTemplate::Dic();
-        EquipTemplate::Dic();
-        EquipUpgradeConsumptionTemplate::Dic();
-        FinishedTemplate::Dic();
-        GainTemplate::Dic();
-        MapTemplate::Dic();
-        MessageTemplate::Dic();
-        PlayerLevelTemplate::Dic();
-        PropTemplate::Dic();
-        RarityEffectTemplate::Dic();
-        SoundTemplate::Dic();
-        StringTemplate::Dic();
-        TreeTemplate::Dic();
-        WeaponTemplate::Dic();
+        Tables::ForEach([]<class T>() { T::Dic(); });
         GameSetting::Instance();
         DataManager::Instance();
         TempModels::Instance();
@@ -145,6 +112,17 @@ TEST_F(ShippedDataTest, EveryTableAndAssetLoadsCleanlyInBothLanguages) {
         for (const auto& m : MessageTemplate::Dic())
             for (const auto& text : m->textList) EXPECT_NE(text, nullptr) << m->key;
     }
+}
+
+// The loader reads exactly the tables that ship: a table file outside the list would never load.
+TEST_F(ShippedDataTest, TheTableListNamesEveryShippedTableFile) {
+    std::set<std::string> shipped;
+    for (const auto& entry : std::filesystem::directory_iterator(
+             std::filesystem::path(std::getenv("GROVE_ASSETS_DIR")) / "tables"))
+        if (entry.path().extension() == ".txt") shipped.insert(entry.path().stem().string());
+    const std::vector<std::string> names = TableResourceNames();
+    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()), shipped);
+    EXPECT_EQ(names.size(), shipped.size()) << "a table is listed twice";
 }
 
 TEST_F(ShippedDataTest, BothLanguagesHoldTheSameKeysAndEveryCodeKey) {

@@ -6,6 +6,7 @@
 #include "EngineFixture.h"
 #include "engine/scene/Resources.h"
 #include "game/config/ConfigManager.h"
+#include "game/config/Tables.h"
 #include "game/services/OrbUtils.h"
 
 namespace grove::testing {
@@ -19,7 +20,7 @@ class TableFixture : public EngineFixture {
     void SetUp() override {
         EngineFixture::SetUp();
         engine::Resources::Clear();
-        for (const char* name : kTables)
+        for (const std::string& name : TableResourceNames())
             engine::Resources::RegisterText(ConfigManager::ResourcePath(name), "");
         OrbUtils::SetLanguage("english");
     }
@@ -44,26 +45,6 @@ class TableFixture : public EngineFixture {
     static void SetAsset(const std::string& name, const std::string& json) {
         engine::Resources::RegisterText("data/" + name, json);
     }
-
-    static constexpr const char* kTables[] = {"AchievementsTemplate",
-                                              "BranchTemplate",
-                                              "BuffTemplate",
-                                              "CharacterGainTemplate",
-                                              "DrawTemplate",
-                                              "EquipTemplate",
-                                              "EquipUpgradeConsumptionTemplate",
-                                              "FinishedTemplate",
-                                              "GainTemplate",
-                                              "MapTemplate",
-                                              "MessageTemplate",
-                                              "PlayerLevelTemplate",
-                                              "PropTemplate",
-                                              "RarityEffectTemplate",
-                                              "SoundTemplate",
-                                              "StringTemplate",
-                                              "StringTemplate_Chinese",
-                                              "TreeTemplate",
-                                              "WeaponTemplate"};
 };
 
 }  // namespace grove::testing

@@ -25,7 +25,7 @@ class GameManagerTest : public grove::testing::EngineFixture {
     }
     // A new app run on the same data folder.
     void StartRun() {
-        grove::testing::ResetEngineState();
+        engine::ResetEngineState();
         engine::DataFolder::Set(dataDir);
         engine::PlayerPrefs::Open(dataDir);
     }

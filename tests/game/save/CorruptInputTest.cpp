@@ -34,7 +34,7 @@ const char* kJsonKeys[] = {"Gold",           "TimeManager_List", "SaveTreeData",
 class CorruptInputTest : public grove::testing::EngineFixture {
   protected:
     void StartRun() {
-        grove::testing::ResetEngineState();
+        engine::ResetEngineState();
         engine::DataFolder::Set(dataDir);
         engine::PlayerPrefs::Open(dataDir);
     }

@@ -53,7 +53,7 @@ TEST_F(CurrencyTest, AddingGoldShowsSavesAndCallsBack) {
 TEST_F(CurrencyTest, GoldIsLoadedBackByTheNextCounter) {
     MakeCounter<CurrencyLargeNumber>("Gold")->Add(
         LargeNumberController::ToScientificCountForTemp("1234567890"));
-    grove::testing::ResetEngineState();
+    engine::ResetEngineState();
     engine::PlayerPrefs::Open(dataDir);
     auto* again = MakeCounter<CurrencyLargeNumber>("Gold");
     EXPECT_EQ(again->tx_Currency->text, "1.234G");

@@ -48,7 +48,7 @@ TEST_F(GuidePanelTest, TheCopyRunsTheButtonsClicksAndEndsTheGuide) {
     EXPECT_EQ(finger->transform()->GetSiblingIndex(), guide->transform()->childCount() - 1);
 
     // The real button lies under the overlay; the tap lands on the copy.
-    Tap(ScreenCentre(*copy->gameObject()->transformAs<engine::RectTransform>()));
+    PointerTap(ScreenCentre(*copy->gameObject()->transformAs<engine::RectTransform>()));
     EXPECT_EQ(clicks, 1);
     EXPECT_FALSE(guide->b_Guideing);
     EXPECT_EQ(GuideCount(), 1);

@@ -323,7 +323,7 @@ TEST_F(ListScrollRectTest, DraggedWithTheFingerAndPictured) {
     StepFrames(1);
     glm::vec2 centre = ScreenCentre(*scroll->gameObject()->transformAs<engine::RectTransform>());
     // Up to the middle of the list in several strokes.
-    for (int i = 0; i < 7; ++i) DragFromTo(centre + glm::vec2(0, 120), centre - glm::vec2(0, 120), 8);
+    for (int i = 0; i < 7; ++i) PointerDrag(centre + glm::vec2(0, 120), centre - glm::vec2(0, 120), 8);
     StepFrames(2);
     float offset = content->anchoredPosition().y;
     EXPECT_GT(offset, 2000);

@@ -1,9 +1,6 @@
 #include "PanelFixture.h"
 
-#include "PointerGestures.h"
-
 #include "engine/audio/Audio.h"
-#include "engine/input/Input.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Resources.h"
@@ -12,7 +9,6 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Selectable.h"
 
 namespace grove::testing {
@@ -83,22 +79,6 @@ engine::CanvasGroup* PanelFixture::cutScreen() const {
     return engine::SceneManager::FindInChildren(ui_.get(), "CutScreen")->GetComponent<engine::CanvasGroup>();
 }
 
-engine::RectTransform* PanelFixture::MakeRect(const std::string& name, engine::Transform* parent,
-                                              glm::vec2 pos, glm::vec2 size) {
-    auto* go = engine::GameObject::CreateWith<engine::RectTransform>(name, parent);
-    auto* rt = go->transformAs<engine::RectTransform>();
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(pos);
-    return rt;
-}
-
-engine::Image* PanelFixture::MakeImage(const std::string& name, engine::Transform* parent, glm::vec2 pos,
-                                       glm::vec2 size, engine::Color color) {
-    auto* image = MakeRect(name, parent, pos, size)->gameObject()->AddComponent<engine::Image>();
-    image->color = color;
-    return image;
-}
-
 engine::Button* PanelFixture::MakeButton(const std::string& name, engine::Transform* parent, glm::vec2 pos,
                                          glm::vec2 size, int* clicks) {
     engine::Image* image = MakeImage(name, parent, pos, size);
@@ -116,25 +96,6 @@ void PanelFixture::RegisterPanel(const std::string& path, std::function<void(eng
             build(root);
         },
         [] { return std::make_unique<engine::RectTransform>(); });
-}
-
-void PanelFixture::Down(glm::vec2 p) {
-    PointerDown(p);
-}
-void PanelFixture::MoveTo(glm::vec2 p) {
-    PointerMoveTo(p);
-}
-void PanelFixture::Up(glm::vec2 p) {
-    PointerUp(p);
-}
-void PanelFixture::Tap(glm::vec2 p) {
-    PointerTap(p);
-}
-void PanelFixture::DragFromTo(glm::vec2 from, glm::vec2 to, int steps) {
-    PointerDrag(from, to, steps);
-}
-glm::vec2 PanelFixture::ScreenCentre(const engine::RectTransform& rect) const {
-    return testing::ScreenCentre(rect);
 }
 
 void PanelFixture::Draw(const std::string& shotName) {

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "../config/TableFixture.h"
+#include "CanvasParts.h"
+#include "PointerGestures.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -31,21 +33,9 @@ class PanelFixture : public TableFixture {
     void SetUp() override;
     void TearDown() override;
 
-    engine::RectTransform* MakeRect(const std::string& name, engine::Transform* parent, glm::vec2 pos,
-                                    glm::vec2 size);
-    engine::Image* MakeImage(const std::string& name, engine::Transform* parent, glm::vec2 pos,
-                             glm::vec2 size, engine::Color color = engine::Color::White());
     // A button with an image that counts its clicks into `clicks`.
     engine::Button* MakeButton(const std::string& name, engine::Transform* parent, glm::vec2 pos,
                                glm::vec2 size, int* clicks);
-    // One frame with the pointer going down, moving or coming up at a screen point.
-    void Down(glm::vec2 screen);
-    void MoveTo(glm::vec2 screen);
-    void Up(glm::vec2 screen);
-    void Tap(glm::vec2 screen);
-    // Down at `from`, `steps` frames of moving to `to`, up there.
-    void DragFromTo(glm::vec2 from, glm::vec2 to, int steps);
-    glm::vec2 ScreenCentre(const engine::RectTransform& rect) const;
 
     // Draws a frame with the software renderer; saves it as PNG under $GROVE_UI_SHOTS (when set)
     // with the given file name.

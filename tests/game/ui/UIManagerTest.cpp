@@ -102,10 +102,10 @@ TEST_F(UIManagerTest, MaskSwallowsTouchesOnlyWhileATransitionRuns) {
     StepFrames(1);
     glm::vec2 at = ScreenCentre(*under->gameObject()->transformAs<engine::RectTransform>());
     ui->ShowMaskTime(0.3f);
-    Tap(at);
+    PointerTap(at);
     EXPECT_EQ(clicks, 0);
     AdvanceSeconds(0.35);
-    Tap(at);
+    PointerTap(at);
     EXPECT_EQ(clicks, 1);
 }
 
@@ -308,9 +308,9 @@ TEST_F(UIManagerTest, CloseButtonTappedTwiceClosesItsPanelOnce) {
     StepFrames(1);
     engine::Ref<ProbePanel> alive(panel);
     glm::vec2 at = ScreenCentre(*close->gameObject()->transformAs<engine::RectTransform>());
-    Tap(at);
+    PointerTap(at);
     // The pop-up close keeps touches on, so a second tap reaches the button.
-    Tap(at);
+    PointerTap(at);
     double gone = 4 * kFrame + Until([&] { return !alive; });
     EXPECT_EQ(closed, 1);
     // Had the second tap closed again, the pop would have restarted and ended later.

@@ -81,7 +81,7 @@ TEST_F(WidgetsTest, AQuickFlickTurnsThePageASlowShortDragReturns) {
         // A twentieth of a page: 400 units are 200 pixels on this screen, so 10 pixels, plus the
         // drag threshold.
         float threshold = engine::EventSystem::pixelDragThreshold();
-        DragFromTo(from, from - glm::vec2(10 + threshold, 0), c.frames);
+        PointerDrag(from, from - glm::vec2(10 + threshold, 0), c.frames);
         AdvanceSeconds(1);
         EXPECT_EQ(pages->GetPageNum(), c.expectPage) << c.frames;
         engine::World::DestroyImmediate(pages->gameObject());
@@ -207,7 +207,7 @@ TEST_F(WidgetsTest, ToggleRowIsBuiltByItsFactoryAndReportsTheChosenIndex) {
     EXPECT_TRUE(tabs->lis_Item[1]->isOn());
     EXPECT_EQ(chosen, std::vector<int>{1});
     StepFrames(1);
-    Tap(ScreenCentre(*tabs->lis_Item[2]->gameObject()->transformAs<engine::RectTransform>()));
+    PointerTap(ScreenCentre(*tabs->lis_Item[2]->gameObject()->transformAs<engine::RectTransform>()));
     EXPECT_EQ(chosen, (std::vector<int>{1, 2}));
     EXPECT_FALSE(tabs->lis_Item[1]->isOn());
     // A rebuild leaves only the new items.
@@ -229,11 +229,11 @@ TEST_F(WidgetsTest, ListenerRelaysEachKindToItsOwnList) {
         listener->AddListener(static_cast<Kind>(42), [&](engine::GameObject*) { seen += "?"; }).token);
     StepFrames(1);
     glm::vec2 at = ScreenCentre(*button->gameObject()->transformAs<engine::RectTransform>());
-    Tap(at);
+    PointerTap(at);
     EXPECT_EQ(seen, "down up click:Button ");
     listener->RemoveListener(Kind::PointerDown, down);
     seen.clear();
-    Tap(at);
+    PointerTap(at);
     EXPECT_EQ(seen, "up click:Button ");
 }
 
@@ -244,19 +244,19 @@ TEST_F(WidgetsTest, PressSwellsTheButtonAndTheClickSpringsItBack) {
     effect->NeedSoundEffect = false;
     StepFrames(1);
     glm::vec2 at = ScreenCentre(*button->gameObject()->transformAs<engine::RectTransform>());
-    Down(at);
+    PointerDown(at);
     AdvanceSeconds(0.25);
     EXPECT_NEAR(button->transform()->localScale().x, ButtonEffect::kPressScale, 1e-3f);
-    Up(at);
+    PointerUp(at);
     EXPECT_EQ(clicks, 1);
     AdvanceSeconds(0.6);
     EXPECT_NEAR(button->transform()->localScale().x, 1.0f, 1e-3f);
     // Not interactable: no swell.
     button->SetInteractable(false);
-    Down(at);
+    PointerDown(at);
     AdvanceSeconds(0.25);
     EXPECT_NEAR(button->transform()->localScale().x, 1.0f, 1e-3f);
-    Up(at);
+    PointerUp(at);
 }
 
 TEST_F(WidgetsTest, ScreenMarkerSitsOverItsTargetAndGoesDarkWithIt) {
@@ -298,7 +298,7 @@ TEST_F(WidgetsTest, CentringSnapsAHorizontalListToARowAfterADrag) {
     list->ListViewTranCount(20, [this](int, int) { return MakeRect("Row", nullptr, {0, 0}, {190, 190}); });
     StepFrames(1);
     glm::vec2 from = ScreenCentre(*view);
-    DragFromTo(from, from - glm::vec2(130, 0), 30);
+    PointerDrag(from, from - glm::vec2(130, 0), 30);
     AdvanceSeconds(2);
     EXPECT_FALSE(centre->_centering);
     // Some row's centre is at the view's centre.
