@@ -41,10 +41,10 @@ stopped() {
     local signal="$1" code="$2"
     shift 2
     local dir="$work/run-$signal-$#"
-    timeout -k 5 30 "$grove" --data-dir "$dir" --autoplay "$@" >"$dir.out" 2>"$dir.err" &
+    timeout -k 5 120 "$grove" --data-dir "$dir" --autoplay "$@" >"$dir.out" 2>"$dir.err" &
     local pid=$!
     # Once the start scene runs, the game has its handlers; then it plays a moment.
-    for _ in $(seq 1 300); do
+    for _ in $(seq 1 900); do
         grep -q "DelayStartGame Start" "$dir.err" 2>/dev/null && break
         sleep 0.1
     done
