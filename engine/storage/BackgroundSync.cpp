@@ -17,7 +17,7 @@ BackgroundSync::BackgroundSync(const std::filesystem::path& file, std::chrono::m
         return;
     }
     sqlite3_busy_timeout(db_, 1000);
-    // A connection finds the log only once it has read the file; until then a checkpoint does nothing.
+    // A connection finds the log only once it has read the file; before that a checkpoint does nothing.
     sqlite3_exec(db_, "PRAGMA schema_version", nullptr, nullptr, nullptr);
     worker_ = std::thread([this] { Run(); });
 }
