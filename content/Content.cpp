@@ -19,6 +19,8 @@ void RegisterAll() {
     RegisterWorldPrefabs();
     RegisterWorldPanels();
     RegisterGoalPrefabs();
+    RegisterEquipPrefabs();
+    RegisterTaskPrefabs();
     RegisterComebackPrefabs();
 }
 

@@ -166,6 +166,10 @@ nlohmann::ordered_json Summary(const engine::RunResult& result) {
     s["trees"] = RunStats::Trees();
     s["orders"] = TaskProgress::ReportedProgress(TaskDailiesType::CompleteOrders);
     s["harvested"] = RunStats::Harvested();
+    s["equipment"] = RunStats::Equipment();
+    s["worn"] = RunStats::Worn();
+    s["tasks_claimed"] = RunStats::TasksClaimed();
+    s["signin_days"] = RunStats::SignInDays();
     return s;
 }
 

@@ -20,6 +20,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "game/equip/EquipItem.h"
 #include "game/goals/AwardItem.h"
 #include "game/goals/ClaimPanel.h"
 #include "game/goals/LevelPanel.h"
@@ -31,6 +32,7 @@
 #include "game/save/CurrencyGold.h"
 #include "game/save/CurrencyLargeNumber.h"
 #include "game/ui/AnimatorEvent.h"
+#include "game/ui/ScaleToFit.h"
 #include "game/ui/SliderProgressBars.h"
 #include "game/ui/effects/ParticleFly.h"
 #include "game/ui/effects/ParticleImage.h"
@@ -194,6 +196,10 @@ void BuildClaimBox(engine::Transform* parent) {
     GameObject* item = Box("AwardItem", row->transform(), {0.5f, 0.5f}, {0, 0}, {150, 150});
     SpriteImage(Box("icon_Currency", item->transform(), {0.5f, 0.6f}, {0, 0}, {90, 90}), "coin");
     Label(Box("tx_count", item->transform(), {0.5f, 0}, {0, 24}, {150, 44}), "x0", 36, kInk);
+    GameObject* tile = Box("EquipItem", item->transform(), {0.5f, 0.6f}, {0, 0}, {100, 100});
+    BuildEquipTile(*tile, EquipStateType::Award, false);
+    tile->transformAs<engine::RectTransform>()->SetSizeDelta({100, 100});
+    tile->SetActive(false);
     item->AddComponent<AwardItem>();
     item->SetActive(false);
     GameObject* claim = Box("btn_claim", box->transform(), {0.5f, 0}, {0, 70}, {300, 96});
@@ -284,6 +290,7 @@ void BuildLevelUpPanel(GameObject& root) {
     MakeImage(Stretch(MakeRect("Dim", root.transform()))->gameObject(), Color(0, 0, 0, 0.55f), true);
     GameObject* window = Box("Window", root.transform(), {0.5f, 0.5f}, {0, 40}, {880, 1180});
     SpriteImage(window, "panel", Color::White(), true);
+    window->AddComponent<ScaleToFit>();
     auto* panel = root.AddComponent<LevelUpPanel>();
     Label(Box("@Ui_Title_LevelUp", window->transform(), {0.5f, 1}, {0, -70}, {800, 90}), "Level up!", 64,
           kInk, engine::TextAnchor::MiddleCenter, true);
@@ -315,11 +322,17 @@ void BuildLevelUpPanel(GameObject& root) {
     panel->tx_name = Label(Box("tx_name", unlock->transform(), {1, 0.5f}, {-130, 0}, {220, 80}), "", 40, kInk,
                            engine::TextAnchor::MiddleCenter, true);
 
-    GameObject* items = Box("Items", window->transform(), {0.5f, 1}, {0, -900}, {760, 130});
-    panel->equipItem =
-        SpriteImage(Box("EquipItem", items->transform(), {0.5f, 0.5f}, {0, 0}, {120, 120}), "box")
-            ->gameObject();
-    panel->equipItem->SetActive(false);
+    GameObject* items = Box("Items", window->transform(), {0.5f, 1}, {0, -900}, {760, 150});
+    auto* itemRow = items->AddComponent<engine::HorizontalLayoutGroup>();
+    itemRow->spacing = 16;
+    itemRow->childAlignment = engine::TextAnchor::MiddleCenter;
+    itemRow->childForceExpandWidth = false;
+    itemRow->childForceExpandHeight = false;
+    GameObject* tile = Box("EquipItem", items->transform(), {0.5f, 0.5f}, {0, 0}, {140, 140});
+    BuildEquipTile(*tile, EquipStateType::Award, true);
+    tile->transformAs<engine::RectTransform>()->SetSizeDelta({140, 140});
+    panel->equipItem = tile;
+    tile->SetActive(false);
 
     GameObject* close = Box("btn_close", window->transform(), {0.5f, 0}, {0, 90}, {380, 120});
     panel->btn_close = MakeButton(close, SpriteImage(close, "button", Color::White(), true));

@@ -10,6 +10,10 @@ class Image;
 class Sprite;
 }  // namespace engine
 
+namespace grove {
+enum class EquipStateType : int;
+}
+
 namespace grove::content {
 
 void RegisterInterfacePrefabs();
@@ -18,6 +22,10 @@ void RegisterCharacterPrefabs();
 void RegisterWorldPrefabs();
 void RegisterWorldPanels();
 void RegisterGoalPrefabs();
+// The task window and the sign-in calendar.
+void RegisterTaskPrefabs();
+// The task and sign-in buttons of the main screen.
+void BuildGoalButtons(engine::GameObject& root);
 void RegisterComebackPrefabs();
 // The sprites of the windows and cards ("panel", "button", "pill", "card_common", "coin",
 // "diamond", "check", "box", ...), painted once.
@@ -27,5 +35,11 @@ engine::Image* PanelImage(engine::GameObject* go, const std::string& sprite,
                           engine::Color color = engine::Color::White(), bool sliced = false);
 // The gold and diamond counters, the level badge and the pending-award box of the main screen.
 void BuildMainPanelHud(engine::GameObject& root);
+// The equipment windows and the pooled item tile.
+void RegisterEquipPrefabs();
+// The equipment button of the main screen, with the flight of collected blueprints.
+void BuildMainPanelEquipButton(engine::GameObject& root);
+// An item tile on `tile` (for reward lists); `follow`: it follows its item's changes.
+void BuildEquipTile(engine::GameObject& tile, EquipStateType state, bool follow);
 
 }  // namespace grove::content

@@ -7,7 +7,9 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/loop/FrameLoop.h"
 #include "engine/scene/SceneManager.h"
 #include "game/audio/SoundManager.h"
 #include "game/base/GamePause.h"
@@ -19,6 +21,7 @@
 #include "game/rules/DataManager.h"
 #include "game/rules/EquipManager.h"
 #include "game/rules/GameManager.h"
+#include "game/rules/Statistics.h"
 #include "game/ui/GuidePanel.h"
 #include "game/ui/MainPanel.h"
 #include "game/ui/SaveNoticePanel.h"
@@ -69,6 +72,7 @@ void GameController::InitGameUI() {
 
 void GameController::Update() {
     SaveNoticePanel::Watch();
+    if (engine::FrameLoop::hasFocus()) Statistics::AddPlayTime(engine::Time::unscaledDeltaTime());
     if (engine::Input::GetKeyDown("x")) {
         if (EquipManager* equip = EquipManager::Instance()) equip->LogErrorCount();
     }
@@ -76,6 +80,7 @@ void GameController::Update() {
 
 void GameController::OnApplicationFocus(bool hasFocus) {
     if (!hasFocus) {
+        Statistics::Flush();
         GamePlayerPrefs::SetActionTimer(kOfflineKey, 0);
         // The player may not come back: what is committed is made durable now, off this thread.
         GamePlayerPrefs::SaveNow();

@@ -9,9 +9,11 @@
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/Selectable.h"
 #include "game/app/GameController.h"
+#include "game/bot/BotCollector.h"
 #include "game/goals/LevelUpPanel.h"
 #include "game/goals/TaskController.h"
 #include "game/goals/TaskItem.h"
+#include "game/goals/WelcomeBackPanel.h"
 #include "game/ui/GuidePanel.h"
 #include "game/world/DropItem.h"
 #include "game/world/MapManager.h"
@@ -51,14 +53,22 @@ void Bot::Tap(glm::vec2 at) {
     ++taps_;
 }
 
-bool Bot::TapSomething() {
-    // The level-up window first: it covers the screen. Windows open under their own layer, so
+bool Bot::TapSomething(double now) {
+    // The closing windows first: they cover the screen. Windows open under their own layer, so
     // only that layer's children are looked at.
     if (!windows_) windows_ = engine::SceneManager::Find("UICanva/Canvas_Open");
     if (engine::GameObject* layer = windows_.get()) {
         for (engine::Transform* child : layer->transform()->children()) {
-            auto* panel = child->gameObject()->GetComponent<LevelUpPanel>();
-            engine::Button* close = panel ? panel->btn_close.get() : nullptr;
+            // The windows that only wait to be closed: the level-up and the welcome-back.
+            UITool* panel = nullptr;
+            engine::Button* close = nullptr;
+            if (auto* levelUp = child->gameObject()->GetComponent<LevelUpPanel>()) {
+                panel = levelUp;
+                close = levelUp->btn_close.get();
+            } else if (auto* welcome = child->gameObject()->GetComponent<WelcomeBackPanel>()) {
+                panel = welcome;
+                close = welcome->btn_close.get();
+            }
             if (!close || !close->IsInteractable()) continue;
             if (!panelSeen_.count(panel->GetInstanceID())) panelSeen_[panel->GetInstanceID()] = frame_;
             if (frame_ - panelSeen_[panel->GetInstanceID()] < static_cast<int>(kWindowSettleSeconds * 60))
@@ -77,6 +87,21 @@ bool Bot::TapSomething() {
             Tap(ScreenOf(*copy->transform()));
             return true;
         }
+    }
+    // Now and then the equipment: it keeps the finger until its windows are closed again.
+    if (BotOutfitter::Move move = outfitter_.Next(now); move.busy) {
+        Release();
+        if (rest_ > 0) return true;
+        if (move.tap) Tap(*move.tap);
+        return true;
+    }
+    // Tasks, chests and sign-in rewards that wait to be claimed.
+    BotCollector::Step goal = collector_.Next(frame_);
+    if (goal.kind != BotCollector::Step::Nothing) {
+        Release();
+        if (rest_ > 0 || goal.kind == BotCollector::Step::Wait) return true;
+        Tap(goal.at);
+        return true;
     }
     if (!board_) board_ = engine::SceneManager::FindObjectOfType<TaskController>();
     TaskController* board = board_.get();
@@ -163,7 +188,7 @@ void Bot::Step(double now) {
         --rest_;
         return;
     }
-    if (TapSomething()) return;
+    if (TapSomething(now)) return;
     Walk(now);
 }
 

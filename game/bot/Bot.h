@@ -4,6 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "game/bot/BotCollector.h"
+#include "game/bot/BotOutfitter.h"
 
 namespace grove {
 
@@ -32,7 +34,7 @@ class Bot {
     static constexpr int kStillFrames = 30;
 
   private:
-    bool TapSomething();
+    bool TapSomething(double now);
     void Tap(glm::vec2 at);
     void Walk(double now);
     void Release();
@@ -53,6 +55,8 @@ class Bot {
     std::map<int, int> panelSeen_;
     engine::Ref<engine::GameObject> windows_;
     engine::Ref<TaskController> board_;  // window instance id -> first frame seen
+    BotOutfitter outfitter_;
+    BotCollector collector_;
 };
 
 }  // namespace grove

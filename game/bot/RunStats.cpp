@@ -1,6 +1,9 @@
 #include "game/bot/RunStats.h"
 
 #include "engine/core/Statics.h"
+#include "game/rules/EquipManager.h"
+#include "game/rules/SignInRules.h"
+#include "game/rules/TaskRules.h"
 #include "game/world/MapManager.h"
 
 namespace grove {
@@ -38,9 +41,27 @@ int RunStats::Harvested() {
     return Stats().harvested;
 }
 
+int RunStats::Equipment() {
+    EquipManager* equip = EquipManager::Instance();
+    return equip ? static_cast<int>(equip->GetEquipAll().size()) : 0;
+}
+
+int RunStats::Worn() {
+    EquipManager* equip = EquipManager::Instance();
+    return equip ? equip->UseingCount() : 0;
+}
+
 int RunStats::Trees() {
     MapManager* map = MapManager::Current();
     return map ? static_cast<int>(map->Trees().size()) : 0;
+}
+
+int RunStats::TasksClaimed() {
+    return TaskRules::ClaimedThisRun();
+}
+
+int RunStats::SignInDays() {
+    return SignInRules::ClaimedDays();
 }
 
 }  // namespace grove

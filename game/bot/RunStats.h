@@ -13,6 +13,13 @@ class RunStats {
     static int Harvested();
     // Trees on the map now (0 without a map).
     static int Trees();
+    // Equipment items owned, and worn slots filled.
+    static int Equipment();
+    static int Worn();
+    // Task, chest and achievement rewards claimed in this run.
+    static int TasksClaimed();
+    // Sign-in rewards claimed on this save.
+    static int SignInDays();
 };
 
 }  // namespace grove

@@ -34,4 +34,34 @@ struct EnumInfo<TaskDailiesType> {
     static constexpr bool hasNone = false;
 };
 
+// The achievement series; End is no series.
+enum class TaskAchievementsType : int {
+    SpendGold = 0,
+    EarnGold = 1,
+    UpgradeEquipToLevel = 2,
+    UpgradeBackpackToLevel = 3,
+    UpgradeHatToLevel = 4,
+    UpgradeShoeToLevel = 5,
+    UpgradeShirtToLevel = 6,
+    UpgradeBeltToLevel = 7,
+    ReachLevel = 8,
+    LoginGameDays = 9,
+    End = 10
+};
+template <>
+struct EnumInfo<TaskAchievementsType> {
+    static constexpr std::array<std::string_view, 11> names = {"SpendGold",
+                                                               "EarnGold",
+                                                               "UpgradeEquipToLevel",
+                                                               "UpgradeBackpackToLevel",
+                                                               "UpgradeHatToLevel",
+                                                               "UpgradeShoeToLevel",
+                                                               "UpgradeShirtToLevel",
+                                                               "UpgradeBeltToLevel",
+                                                               "ReachLevel",
+                                                               "LoginGameDays",
+                                                               "End"};
+    static constexpr bool hasNone = false;
+};
+
 }  // namespace grove

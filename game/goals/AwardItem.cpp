@@ -9,9 +9,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/base/GamePlayerPrefs.h"
+#include "game/config/EquipTemplate.h"
+#include "game/rules/EquipManager.h"
 #include "game/save/CurrencyLargeNumber.h"
 #include "game/save/LargeNumberController.h"
 #include "game/save/MoneyManager.h"
+#include "game/ui/EquipTile.h"
+#include "game/ui/UGUIAtlas.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/effects/ParticleFly.h"
 
@@ -28,11 +32,7 @@ void AwardItem::AddGold(const Scientific& gold) {
         counter->Add(gold);
         return;
     }
-    std::string key = EnumString(LargeNumberType::Gold);
-    Scientific saved = LargeNumberController::PlayerPrefsGet(key);
-    LargeNumberController::AddBalance(saved, gold);
-    LargeNumberController::PlayerPrefsSet(saved, key);
-    GamePlayerPrefs::Save();
+    CurrencyLargeNumber::AddSaved(LargeNumberType::Gold, gold);
 }
 
 void AwardItem::AddGold(int64_t gold) {
@@ -51,6 +51,19 @@ std::string AwardItem::CountText(const TaskAwardData& d) {
     return GamePlayerPrefs::DoubleToString(d.Count);
 }
 
+std::string AwardItem::IconName(const TaskAwardData& d) {
+    switch (d.taskAwardType) {
+        case TaskAwardType::Diamond:
+            return EnumString(d.moneyType);
+        case TaskAwardType::LargeNumber:
+            return EnumString(d.largeNumberType);
+        case TaskAwardType::Drawing:
+            return "drawing_" + EnumString(d.equipType);
+        default:
+            return "";
+    }
+}
+
 void AwardItem::FindParts() {
     if (!img_Icon)
         if (engine::GameObject* icon = engine::SceneManager::FindInChildren(gameObject(), "icon_Currency"))
@@ -67,9 +80,19 @@ void AwardItem::SetData(const TaskAwardData& d) {
     if (img_Icon) img_Icon->gameObject()->SetActive(false);
     if (equipItem) equipItem->SetActive(false);
     if (d.taskAwardType == TaskAwardType::Equit) {
-        if (equipItem) equipItem->SetActive(true);
+        // A display-only item: it is not in the inventory.
+        auto shown = std::make_shared<EquipData>();
+        shown->key = d.str_EquitKey;
+        if (!shown->tempData()) engine::Log::Error("AwardItem: no equipment row " + d.str_EquitKey);
+        if (engine::GameObject* tile = equipItem.get()) {
+            tile->SetActive(true);
+            if (EquipTile* view = tile->GetComponent<EquipTile>()) view->LoadEquipData(shown);
+        }
     } else if (img_Icon) {
         img_Icon->gameObject()->SetActive(true);
+        // The icon of the reward's kind, when the icon atlas has one; otherwise the authored one.
+        if (auto sprite = UGUIAtlas::GetSprite(UGUIAtlas::AtlasType::Icon, IconName(d)))
+            img_Icon->SetSprite(sprite);
     }
     if (engine::Text* text = tx_count.get()) text->text = "x" + CountText(d);
 }
@@ -103,11 +126,16 @@ void AwardItem::GetAward() {
             AddGold(LargeNumberController::ToScientificCountForTemp(DigitsOf(d.Count + d.d_Count)));
             break;
         case TaskAwardType::Drawing:
-        case TaskAwardType::Equit:
-            // Blueprints and items go to the equipment inventory, which this build does not have.
-            engine::Log::Warning("AwardItem: no equipment inventory for the reward " +
-                                 EnumString(d.taskAwardType));
+            Fly("UI/Prefabs/ParticleFly_Draw", whole);
+            EquipManager::AddDrawing(d.equipType, whole);
             break;
+        case TaskAwardType::Equit: {
+            Fly("UI/Prefabs/ParticleFly_Equit", whole);
+            EquipManager* equip = EquipManager::Instance();
+            if (!equip || !equip->AddEquip(EquipTemplate::Tem(d.str_EquitKey), 1, 0, 1))
+                engine::Log::Error("AwardItem: the item " + d.str_EquitKey + " could not be given");
+            break;
+        }
     }
 }
 

@@ -37,6 +37,8 @@ class AwardItem : public CommonInheritTool {
     static std::string DigitsOf(double amount);
     // The text after "x" of a reward's count.
     static std::string CountText(const TaskAwardData& d);
+    // The icon-atlas sprite of a reward's kind ("Diamond", "Gold", "drawing_" + the kind).
+    static std::string IconName(const TaskAwardData& d);
 
     void RemapRefs(const engine::CloneMap& map) override;
 

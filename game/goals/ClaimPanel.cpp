@@ -38,9 +38,11 @@ void ClaimPanel::SetClaimPanel(const std::vector<TaskAwardData>& list) {
     GamePlayerPrefs::Save();
     engine::GameObject* model = model_awardItem.get();
     if (!model) return;
+    // Items are shown and paid like every other award.
     for (const TaskAwardData& award : list) {
-        if (award.taskAwardType == TaskAwardType::Equit) continue;
-        engine::GameObject* go = engine::Instantiate(model, transform());
+        // Beside the template, so the row that holds it lays the awards out.
+        engine::Transform* parent = model->transform()->parent() ? model->transform()->parent() : transform();
+        engine::GameObject* go = engine::Instantiate(model, parent);
         go->SetActive(true);
         AwardItem* item = go->GetComponent<AwardItem>();
         if (!item) item = go->AddComponent<AwardItem>();
@@ -50,14 +52,22 @@ void ClaimPanel::SetClaimPanel(const std::vector<TaskAwardData>& list) {
 }
 
 void ClaimPanel::OnClickClaim() {
-    // The key goes first: a claim is paid once even if the game stops halfway.
-    GamePlayerPrefs::DeleteKey(CLAIMAWARD);
-    GamePlayerPrefs::Save();
+    // Each award leaves the stored list just before it is paid: a claim that stops halfway keeps
+    // the awards not yet paid and pays none twice.
+    std::vector<TaskAwardData> left;
+    for (auto& ref : lis_AwardItems)
+        if (AwardItem* item = ref.get()) left.push_back(item->taskAwardData);
     for (auto& ref : lis_AwardItems) {
-        if (AwardItem* item = ref.get()) {
-            item->GetAward();
-            engine::World::Destroy(item->gameObject());
-        }
+        AwardItem* item = ref.get();
+        if (!item) continue;
+        left.erase(left.begin());
+        if (left.empty())
+            GamePlayerPrefs::DeleteKey(CLAIMAWARD);
+        else
+            SKUtils::JsonSave(CLAIMAWARD, left);
+        GamePlayerPrefs::Save();
+        item->GetAward();
+        engine::World::Destroy(item->gameObject());
     }
     lis_AwardItems.clear();
     gameObject()->SetActive(false);

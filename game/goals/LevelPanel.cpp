@@ -70,14 +70,15 @@ bool LevelPanel::AddLevel() {
     TaskProgress::AddTaskProgress(TaskDailiesType::LevelUp, 1);
     auto next = PlayerLevelManager::GetPlayerLevelData();
     // Paid before the window shows, so closing the game at once keeps the reward.
-    LevelUpPanel::PayReward(*old);
+    auto items = LevelUpPanel::PayReward(*old);
     engine::GameObject* layer = engine::SceneManager::Find("UICanva/Canvas_Open");
     if (UIManager* ui = UIManager::Instance(); ui && layer) {
         ui->Open<LevelUpPanel>(
             "UI/Prefabs/LevelUpPanel", layer->transform(),
-            [old, next](LevelUpPanel* panel) {
+            [old, next, items](LevelUpPanel* panel) {
                 panel->playerLevelData_now = old;
                 panel->playerLevelData_next = next;
+                panel->lis_EquipDatas = items;
             },
             UIManager::OpenType::Popup, 0.3f);
     }

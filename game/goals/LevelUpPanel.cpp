@@ -16,7 +16,9 @@
 #include "game/goals/AwardItem.h"
 #include "game/goals/ModelStage.h"
 #include "game/rules/DataManager.h"
+#include "game/rules/EquipManager.h"
 #include "game/save/LargeNumberController.h"
+#include "game/ui/EquipTile.h"
 #include "game/ui/UGUIAtlas.h"
 #include "game/ui/UIManager.h"
 #include "game/world/MapManager.h"
@@ -36,11 +38,14 @@ void LevelUpPanel::RemapRefs(const engine::CloneMap& map) {
     map.Remap(img_model);
 }
 
-void LevelUpPanel::PayReward(const PlayerLevelTemplate& now) {
+std::vector<std::shared_ptr<EquipData>> LevelUpPanel::PayReward(const PlayerLevelTemplate& now) {
     AwardItem::AddGold(LargeNumberController::ToScientificCountForTemp(now.i_Gold));
-    if (!now.equipKey.empty())
-        engine::Log::Warning("LevelUpPanel: no equipment inventory for the items of level " +
-                             std::to_string(now.i_PlayerLevel));
+    std::vector<std::shared_ptr<EquipData>> items;
+    EquipManager* equip = EquipManager::Instance();
+    if (!equip) return items;
+    for (const auto& temp : now.EquipTemplates())
+        if (auto d = equip->AddEquip(temp, 1, 0, 1)) items.push_back(std::move(d));
+    return items;
 }
 
 void LevelUpPanel::GrowMapLater() {
@@ -67,9 +72,19 @@ void LevelUpPanel::SuperOnStart() {
     if (engine::Text* name = tx_name.get()) name->text = branch && branch->name ? branch->name->text : "";
     if (engine::Image* icon = img_icon.get(); icon && branch)
         icon->SetSprite(UGUIAtlas::GetSprite(UGUIAtlas::AtlasType::Icon, branch->iconSprite));
-    // The items are not shown: the equipment inventory does not exist in this build.
-    if (engine::GameObject* tile = equipItem.get()) tile->SetActive(false);
+    ShowItems();
     ShowModel();
+}
+
+void LevelUpPanel::ShowItems() {
+    engine::GameObject* model = equipItem.get();
+    if (!model) return;
+    model->SetActive(false);
+    for (const auto& d : lis_EquipDatas) {
+        engine::GameObject* go = engine::Instantiate(model, model->transform()->parent());
+        go->SetActive(true);
+        if (EquipTile* tile = go->GetComponent<EquipTile>()) tile->LoadEquipData(d);
+    }
 }
 
 void LevelUpPanel::ShowModel() {

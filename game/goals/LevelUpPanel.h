@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "game/ui/UITool.h"
@@ -15,6 +16,7 @@ class Transform;
 
 namespace grove {
 
+struct EquipData;
 struct PlayerLevelTemplate;
 
 // The level-up window: the reward of the level just completed, the map's new capacity, the
@@ -41,8 +43,11 @@ class LevelUpPanel : public UITool {
     std::shared_ptr<PlayerLevelTemplate> playerLevelData_now;
     std::shared_ptr<PlayerLevelTemplate> playerLevelData_next;
 
-    // The reward of completing `now`: its gold (the items need the equipment inventory).
-    static void PayReward(const PlayerLevelTemplate& now);
+    // The items paid when the window opened, shown as tiles.
+    std::vector<std::shared_ptr<EquipData>> lis_EquipDatas;
+
+    // Pays the reward of completing `now` (its gold and items) and returns the items made.
+    static std::vector<std::shared_ptr<EquipData>> PayReward(const PlayerLevelTemplate& now);
     // MapManager.MapLevelUp after the delay on real time, whatever happens to the window.
     static void GrowMapLater();
 
@@ -52,6 +57,7 @@ class LevelUpPanel : public UITool {
     void RemapRefs(const engine::CloneMap& map) override;
 
   private:
+    void ShowItems();
     void ShowModel();
     engine::Ref<engine::GameObject> stage_;
     bool closed_ = false;

@@ -4,6 +4,8 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/config/SKUtilsText.h"
+#include "game/rules/ResetClock.h"
+#include "game/rules/SignInRules.h"
 #include "game/save/Archives.h"
 #include "game/ui/GuidePanel.h"
 #include "game/ui/UIManager.h"
@@ -28,6 +30,12 @@ std::vector<std::string> WelcomeBackPanel::Lines(const AbsenceReport& report) {
         lines.push_back(SKUtils::TextTempFormat("@Ui_WelcomeBack_TreesFull", report.treesGrown));
     else
         lines.push_back(SKUtils::TextTempFormat("@Ui_WelcomeBack_Trees", report.treesGrown));
+    // What the goals have ready: the tasks renewed while away and today's sign-in reward.
+    if (report.back >= ResetClock::WeekEnd(report.left))
+        lines.push_back(SKUtils::TempText("@Ui_WelcomeBack_Weekly"));
+    else if (report.back >= ResetClock::NextMidnight(report.left))
+        lines.push_back(SKUtils::TempText("@Ui_WelcomeBack_Daily"));
+    if (SignInRules::CanGet()) lines.push_back(SKUtils::TempText("@Ui_WelcomeBack_SignIn"));
     for (std::string& note : Absence::Notes(report)) lines.push_back(std::move(note));
     return lines;
 }

@@ -1,9 +1,12 @@
 #include "game/rules/GameManager.h"
 
+#include <chrono>
+#include <cstdio>
 #include <memory>
 #include <optional>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/base/GamePlayerPrefs.h"
@@ -12,11 +15,14 @@
 #include "game/config/BranchTemplate.h"
 #include "game/config/CharacterGainTemplate.h"
 #include "game/config/DrawTemplate.h"
+#include "game/config/EquipTemplate.h"
 #include "game/config/FinishedTemplate.h"
 #include "game/config/GainTemplate.h"
 #include "game/config/PlayerLevelTemplate.h"
 #include "game/config/TaskTypes.h"
 #include "game/config/TreeTemplate.h"
+#include "game/rules/EquipManager.h"
+#include "game/rules/TaskProgress.h"
 #include "game/save/Archives.h"
 #include "game/services/AnalyseTools.h"
 
@@ -70,6 +76,8 @@ GameManager& GameManager::Inst() {
 void GameManager::Init() {
     if (isInit) return;
     isInit = true;
+    // Gold gained and spent from now on feeds the gold achievements.
+    TaskProgress::CountGoldFlows();
     Login();
 }
 
@@ -85,12 +93,33 @@ std::string GameManager::TodayText() {
     return std::to_string(today.year) + "-" + std::to_string(today.month) + "-" + std::to_string(today.day);
 }
 
+bool GameManager::LastLoginIsAhead(const std::string& last) {
+    int y = 0, m = 0, d = 0;
+    char tail = 0;
+    if (std::sscanf(last.c_str(), "%d-%d-%d%c", &y, &m, &d, &tail) != 3) return false;
+    auto now = engine::Clock::ToLocal(engine::Clock::Now());
+    auto today = engine::Clock::FromLocal(now.year, now.month, now.day);
+    auto stored = engine::Clock::FromLocal(y, m, d);
+    if (stored <= today) return false;
+    if (stored - today > std::chrono::hours(24 * 366)) {
+        // No clock moves back that far: a damaged date, set to today.
+        engine::Log::Warning("GameManager: the last login day " + last +
+                             " lies more than a year ahead; it is set to today");
+        GamePlayerPrefs::SetString(kLastLoginDate, TodayText());
+    } else {
+        engine::Log::Warning("GameManager: the last login day " + last +
+                             " lies ahead; the clock moved back, so no new day is counted");
+    }
+    return true;
+}
+
 void GameManager::Login() {
     GameState& s = State();
     s.loginTimes = engine::PlayerPrefs::GetInt(kLoginTimes, 0);
     if (s.loginTimes == 0) InitFirstLogin();
     std::string today = TodayText();
-    if (today == GamePlayerPrefs::GetString(kLastLoginDate, "")) return;
+    std::string last = GamePlayerPrefs::GetString(kLastLoginDate, "");
+    if (today == last || LastLoginIsAhead(last)) return;
     s.loginTimes += 1;
     GamePlayerPrefs::SetInt(kLoginTimes, s.loginTimes);
     GamePlayerPrefs::SetString(kLastLoginDate, today);
@@ -116,9 +145,24 @@ void GameManager::InitFirstLogin() {
     GiveStartingEquipment();
 }
 
-void GameManager::GiveStartingEquipment() {}
+void GameManager::GiveStartingEquipment() {
+    EquipManager* equip = EquipManager::Instance();
+    auto weapon = EquipTemplate::Tem(std::string(kStartingEquipment));
+    if (!equip || !weapon) {
+        engine::Log::Error("GameManager: no starting equipment");
+        return;
+    }
+    // Tops up to three, so a first login that stopped halfway and runs again gives no more.
+    while (equip->GetEquipByKey(kStartingEquipment).size() < 3)
+        if (!equip->AddEquip(weapon, 1, 0, 1)) return;
+    EquipManager::Item worn;
+    if (!equip->GetUseingEquipItem(weapon->equipType, worn))
+        equip->UseEquipItem(equip->GetEquipByKey(kStartingEquipment).front());
+}
 
-void GameManager::CountOpenTheGame() {}
+void GameManager::CountOpenTheGame() {
+    TaskProgress::AddTaskProgress(TaskDailiesType::OpenTheGameTimes, 1);
+}
 
 const std::vector<std::shared_ptr<PlayerLevelTemplate>>& GameManager::PlayerLevelTemps() {
     return CachedRows<PlayerLevelTemplate>();

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace grove {
@@ -46,9 +47,13 @@ class GameManager {
 
   private:
     GameManager() = default;
-    // The three "Weapon_0" items, the first worn; connected when the equipment inventory lands.
+    // A stored last login day after today means the clock moved back: that day was counted, and
+    // no day is counted until it has passed (a date beyond a year is damage and is set to today).
+    static bool LastLoginIsAhead(const std::string& last);
+    static constexpr std::string_view kStartingEquipment = "Weapon_0";
+    // The three "Weapon_0" items, the first worn.
     void GiveStartingEquipment();
-    // The daily task "OpenTheGameTimes" + 1; connected when the task progress lands.
+    // The daily and weekly task "OpenTheGameTimes" + 1.
     void CountOpenTheGame();
 
     bool isInit = false;

@@ -101,6 +101,16 @@ int Archives::AddArchiveCount(ArchivesType archivesType, std::string_view key, i
     return n;
 }
 
+int Archives::SetArchiveCount(ArchivesType archivesType, std::string_view key, int value,
+                              std::string_view from) {
+    std::string k = Key(archivesType, key);
+    GamePlayerPrefs::SetInt(k, value);
+    GamePlayerPrefs::Save();
+    DoCallback(archivesType, key);
+    Report(archivesType, {{"key", key}, {"from", from}, {"count", value}});
+    return value;
+}
+
 int Archives::AddArchiveCount(ArchivesType archivesType, int add, std::string_view from) {
     std::string k = Key(archivesType);
     int n = AddClamped(ReadCount(k, 0), add);

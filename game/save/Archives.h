@@ -100,6 +100,9 @@ class Archives {
     static int AddArchiveCount(ArchivesType archivesType, std::string_view key, int add,
                                std::string_view from);
     static int AddArchiveCount(ArchivesType archivesType, int add, std::string_view from);
+    // Stores `value` as the item's count, announced like a change by adding.
+    static int SetArchiveCount(ArchivesType archivesType, std::string_view key, int value,
+                               std::string_view from);
     static void ExpendArchiveItem(ArchivesType archivesType, std::string_view key, int times,
                                   std::string_view from);
     static void ExpendAllArchiveItem(ArchivesType archivesType);

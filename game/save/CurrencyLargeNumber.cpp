@@ -1,5 +1,6 @@
 #include "game/save/CurrencyLargeNumber.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "engine/core/GameObject.h"
@@ -47,11 +48,55 @@ void CurrencyLargeNumber::Changed() {
     GamePlayerPrefs::Save();
 }
 
+namespace {
+struct Flows {
+    ED_2Param<LargeNumberType, double> gained, spent;
+};
+Flows& TheFlows() {
+    static Flows flows;
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        engine::Statics::OnReset([] { flows = Flows{}; });
+    }
+    return flows;
+}
+}  // namespace
+
+ED_2Param<LargeNumberType, double>& CurrencyLargeNumber::ED_OnGained() {
+    return TheFlows().gained;
+}
+ED_2Param<LargeNumberType, double>& CurrencyLargeNumber::ED_OnSpent() {
+    return TheFlows().spent;
+}
+
+void CurrencyLargeNumber::Announce(ED_2Param<LargeNumberType, double>& event, LargeNumberType type,
+                                   double amount) {
+    if (!(amount > 0)) return;
+    event.ForEach([&](const std::function<void(LargeNumberType, double)>& fn) {
+        try {
+            fn(type, amount);
+        } catch (const std::exception& e) {
+            engine::Log::Error("回调异常key:" + EnumString(type) + " " + e.what());
+        } catch (...) {
+            engine::Log::Error("回调异常key:" + EnumString(type));
+        }
+    });
+}
+
+void CurrencyLargeNumber::AddSaved(LargeNumberType type, const Scientific& add) {
+    std::string key = EnumString(type);
+    Scientific saved = LargeNumberController::PlayerPrefsGet(key);
+    LargeNumberController::AddBalance(saved, add);
+    LargeNumberController::PlayerPrefsSet(saved, key);
+    GamePlayerPrefs::Save();
+    Announce(ED_OnGained(), type, add.GetDouble());
+}
+
 void CurrencyLargeNumber::Add(const Scientific& add) {
     LargeNumberController::AddBalance(lis_Scientifics, add);
     Changed();
-    // The achievement progress EarnGold (+ add.GetDouble()) is counted here once the task
-    // progress lands.
+    Announce(ED_OnGained(), largeNumberType, add.GetDouble());
 }
 
 void CurrencyLargeNumber::Add(int add) {
@@ -63,10 +108,11 @@ void CurrencyLargeNumber::Add(std::string_view add) {
 }
 
 void CurrencyLargeNumber::Use(const Scientific& add) {
+    double before = lis_Scientifics.GetDouble();
     LargeNumberController::SubBalance(lis_Scientifics, add);
     Changed();
-    // The achievement progress SpendGold (+ add.GetDouble()) is counted here once the task
-    // progress lands.
+    // Spending more than there is pays only what there was.
+    Announce(ED_OnSpent(), largeNumberType, std::min(add.GetDouble(), before));
 }
 
 void CurrencyLargeNumber::Use(int add) {

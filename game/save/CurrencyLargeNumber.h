@@ -56,8 +56,16 @@ class CurrencyLargeNumber : public CommonInheritTool,
     void RemoveCallback(const engine::ListenerKey& callback);
     void DoCallback();
 
+    // Every gain and every payment of an amount, from any counter or the saved amount (what the
+    // gold achievements count). The amount is what really changed hands.
+    static ED_2Param<LargeNumberType, double>& ED_OnGained();
+    static ED_2Param<LargeNumberType, double>& ED_OnSpent();
+    // Adds to the stored amount of a type with no live counter (a reward paid off screen).
+    static void AddSaved(LargeNumberType type, const Scientific& add);
+
   private:
     void Changed();
+    static void Announce(ED_2Param<LargeNumberType, double>& event, LargeNumberType type, double amount);
     std::string Key() const;
     std::string OwnerName() const;
 };

@@ -4,6 +4,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "game/base/SKUtils.h"
 #include "game/config/GameSetting.h"
+#include "game/rules/EquipManager.h"
 #include "game/save/Archives.h"
 #include "game/world/Buff.h"
 #include "game/world/WorldLinks.h"
@@ -29,11 +30,19 @@ void EquipProb::UpdateData() {
 void EquipProb::Start() {
     UpdateData();
     gainListener_ = Archives::AddCallback(ArchivesType::Gain, Listener(this, &EquipProb::UpdateData));
+    equipListener_ = EquipManager::AddCallback([this](CallBackType t) { CallbackUpdate(t); }, this);
     listening_ = true;
 }
 
+void EquipProb::CallbackUpdate(CallBackType) {
+    UpdateData();
+}
+
 void EquipProb::OnDestroy() {
-    if (listening_) Archives::RemoveCallback(ArchivesType::Gain, gainListener_);
+    if (listening_) {
+        Archives::RemoveCallback(ArchivesType::Gain, gainListener_);
+        EquipManager::RemoveCallback(equipListener_);
+    }
     listening_ = false;
 }
 

@@ -11,10 +11,12 @@ class CapsuleCollider;
 
 namespace grove {
 
+enum class CallBackType : int;
+
 // One effect of the character gains and the worn equipment on the gathering. A probe sums the
 // character's gain record of its gain type, the gains of the worn items of that type and their
 // switched-on rarity effects of its rarity type, and turns the sums into its effect. It
-// recomputes when the gain records change (and the equipment, once the inventory exists).
+// recomputes when the gain records or the equipment change.
 class EquipProb : public CommonInheritTool {
   public:
     GainType gainType = GainType::None;
@@ -26,6 +28,8 @@ class EquipProb : public CommonInheritTool {
     // Applies the sums; the probes that have nothing to apply are read when asked.
     virtual void UpdateProjects() {}
     void UpdateData();
+    // Any equipment change recomputes.
+    void CallbackUpdate(CallBackType type);
 
     void Start() override;
     void OnDestroy() override;
@@ -41,6 +45,7 @@ class EquipProb : public CommonInheritTool {
 
   private:
     engine::ListenerKey gainListener_;
+    engine::ListenerKey equipListener_;
     bool listening_ = false;
 };
 

@@ -24,6 +24,7 @@
 #include "game/config/TreeTemplate.h"
 #include "game/rules/DataManager.h"
 #include "game/rules/PlayerLevelManager.h"
+#include "game/rules/Statistics.h"
 #include "game/save/Archives.h"
 #include "game/ui/UIManager.h"
 #include "game/world/Branch.h"
@@ -370,6 +371,7 @@ void MapManager::SaveDrawing() {
 void MapManager::TreeSplit(Tree& tree) {
     const auto& temp = tree.TempData();
     if (!temp) return;
+    Statistics::Add(Statistic::TreesHarvested, 1);
     glm::vec3 from = tree.transform()->position();
     DataManager& data = DataManager::Instance();
     auto throwOut = [&](const std::shared_ptr<BranchTemplate>& branch) {

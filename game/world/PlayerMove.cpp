@@ -16,6 +16,7 @@
 #include "game/base/SKUtils.h"
 #include "game/config/GameSetting.h"
 #include "game/config/PlayerLevelTemplate.h"
+#include "game/rules/EquipManager.h"
 #include "game/rules/PlayerLevelManager.h"
 #include "game/save/Archives.h"
 #include "game/ui/UIManager.h"
@@ -66,13 +67,17 @@ void PlayerMove::Start() {
     UpdateRange();
     Buff::AddCallback(BuffType::Giant, Listener(this, &PlayerMove::UpdateBuff));
     gainListener_ = Archives::AddCallback(ArchivesType::Gain, Listener(this, &PlayerMove::UpdateRange));
+    equipListener_ = EquipManager::AddCallback([this](CallBackType) { UpdateRange(); }, this);
     listening_ = true;
     SetCollidersEnabled(false);
 }
 
 void PlayerMove::OnDestroy() {
     Buff::RemoveCallback(BuffType::Giant, engine::ListenerKey::Of(this, &PlayerMove::UpdateBuff));
-    if (listening_) Archives::RemoveCallback(ArchivesType::Gain, gainListener_);
+    if (listening_) {
+        Archives::RemoveCallback(ArchivesType::Gain, gainListener_);
+        EquipManager::RemoveCallback(equipListener_);
+    }
     listening_ = false;
 }
 

@@ -71,6 +71,7 @@ class PlayerMove : public CommonInheritTool {
     void SetCollidersEnabled(bool enabled);
     void ClampToMap();
     engine::ListenerKey gainListener_;
+    engine::ListenerKey equipListener_;
     bool listening_ = false;
 };
 

@@ -1,24 +1,57 @@
 #include "game/world/WorldLinks.h"
 
-#include "game/save/Archives.h"
+#include "game/config/EquipTemplate.h"
+#include "game/config/GainTemplate.h"
+#include "game/config/RarityEffectTemplate.h"
+#include "game/rules/Equation.h"
+#include "game/rules/EquipManager.h"
 
 namespace grove {
+namespace {
 
-float WorldLinks::WornGain(GainType) {
-    return 0.0f;
+// Calls `visit` for each worn item.
+template <class Visit>
+void ForEachWorn(Visit&& visit) {
+    EquipManager* equip = EquipManager::Instance();
+    if (!equip) return;
+    for (int i = 0; i < static_cast<int>(EquipType::Quantity); ++i) {
+        EquipManager::Item d;
+        if (!equip->GetUseingEquipItem(static_cast<EquipType>(i), d)) continue;
+        if (const auto& temp = d->tempData()) visit(*d, *temp);
+    }
 }
 
-glm::vec2 WorldLinks::WornRarity(RarityEffectType) {
-    return {0.0f, 0.0f};
+}  // namespace
+
+float WorldLinks::WornGain(GainType type) {
+    float sum = 0;
+    if (type == GainType::None) return sum;
+    ForEachWorn([&](const EquipData& d, const EquipTemplate& temp) {
+        if (temp.gainTemp && temp.gainTemp->gainType == type)
+            sum += Equation::EquipGain(type, d.level, d.quality);
+    });
+    return sum;
+}
+
+glm::vec2 WorldLinks::WornRarity(RarityEffectType type) {
+    glm::vec2 sum{0.0f};
+    if (type == RarityEffectType::None) return sum;
+    ForEachWorn([&](const EquipData& d, const EquipTemplate& temp) {
+        const auto& effects = temp.lis_RarityEffectTemplate;
+        for (size_t k = 0; k < effects.size() && static_cast<int>(k) < d.quality; ++k)
+            if (effects[k] && effects[k]->rarityEffectType == type)
+                sum += glm::vec2(effects[k]->AddChance, effects[k]->AddEffect);
+    });
+    return sum;
 }
 
 int WorldLinks::EquipScreenUnlockLevel() {
-    return kEquipUnlockLevel;
+    return EquipManager::UnlockLevel();
 }
 
-void WorldLinks::AddDrawing(EquipType type, int count, glm::vec3) {
-    // The blueprint records of the inventory: the Draw count per equipment kind.
-    Archives::AddArchiveCount(ArchivesType::Draw, EnumName(type), count, "null");
+void WorldLinks::AddDrawing(EquipType type, int count, glm::vec3 uiPosition) {
+    EquipManager::AddDrawing(type, count);
+    if (onDrawingFlight) onDrawingFlight(uiPosition, count, type);
 }
 
 void WorldLinks::StartUpgradeGuide() {}

@@ -1,22 +1,21 @@
 #pragma once
+#include <functional>
 #include <glm/glm.hpp>
 
 #include "game/config/TableEnums.h"
 
 namespace grove {
 
-// Where the world meets subsystems that are built later (the equipment inventory and its
-// screens, the material upgrades). Each meeting point is one call here, so the
-// issue that brings a subsystem changes one place.
+// Where the world meets the equipment and the material upgrades. The world asks the inventory
+// directly; the screens above the world register their hooks here.
 class WorldLinks {
   public:
-    // The summed gain of the worn items whose gain is `type`; nothing is worn before the
-    // equipment inventory exists.
+    // The summed gain of the worn items whose gain is `type`.
     static float WornGain(GainType type);
     // The summed chance (x) and effect (y) of the worn items' switched-on rarity effects of `type`.
     static glm::vec2 WornRarity(RarityEffectType type);
 
-    // The player level from which blueprints drop: the equipment button's unlock level.
+    // The player level from which blueprints drop: the equipment screen's unlock level.
     static int EquipScreenUnlockLevel();
     // A collected blueprint: the blueprint records, then the flight to the equipment button from
     // `uiPosition`.
@@ -24,8 +23,8 @@ class WorldLinks {
     // The main screen's upgrade button points the tutorial hand at itself.
     static void StartUpgradeGuide();
 
-    // The equipment button's unlock level until the button exists.
-    static constexpr int kEquipUnlockLevel = 8;
+    // The flight of collected blueprints; the equipment button sets it while it exists.
+    static inline std::function<void(glm::vec3, int, EquipType)> onDrawingFlight;
 };
 
 }  // namespace grove

@@ -6,9 +6,17 @@
 #include "engine/loop/FrameLoop.h"
 #include "game/bot/Bot.h"
 #include "game/bot/RunStats.h"
+#include "game/config/EquipTemplate.h"
+#include "game/equip/EquipPanel.h"
+#include "game/goals/BtnSignInPanel.h"
 #include "game/goals/LevelUpPanel.h"
+#include "game/goals/SignInPanel.h"
+#include "game/goals/TaskPanel.h"
+#include "game/rules/EquipManager.h"
 #include "game/rules/PlayerLevelManager.h"
 #include "game/rules/TaskProgress.h"
+#include "game/rules/TaskRules.h"
+#include "game/save/CurrencyLargeNumber.h"
 #include "game/save/LargeNumberController.h"
 
 namespace {
@@ -16,18 +24,7 @@ namespace {
 // The bot plays the real game through the pointer, as --autoplay runs it.
 class BotTest : public grove::testing::WorldFixture {
   protected:
-    void Play(double seconds) {
-        grove::Bot bot;
-        int frames = static_cast<int>(seconds * 60);
-        for (int i = 0; i < frames; ++i) {
-            engine::Input::BeginFrame();
-            grove::RunStats::Follow();
-            bot.Step(engine::Time::state().unscaledTime);
-            engine::Clock::Advance(std::chrono::duration<double>(kFrame));
-            engine::FrameLoop::Step(kFrame);
-        }
-        taps = bot.taps();
-    }
+    void Play(double seconds) { taps = PlayWithBot(seconds); }
     int taps = 0;
 };
 
@@ -43,6 +40,44 @@ TEST_F(BotTest, TwoMinutesOfPlayHarvestHandInAndLevelUp) {
               "0");
     // The level-up window was closed again, and the board is full.
     EXPECT_EQ(engine::SceneManager::FindObjectOfType<grove::LevelUpPanel>(), nullptr);
+}
+
+TEST_F(BotTest, ItWearsTheBestOfEachKindMergesAndUpgradesThroughTheWindows) {
+    StartGame();
+    SetLevel(grove::EquipManager::UnlockLevel());
+    grove::EquipManager& equip = *grove::EquipManager::Instance();
+    auto hat = grove::EquipTemplate::Tem(std::string("Hat_0"));
+    for (int level : {2, 4, 3}) equip.AddEquip(hat, level, 0, 1);
+    equip.AddEquip(grove::EquipTemplate::Tem(std::string("Shoe_0")), 1, 0, 1);
+    grove::EquipManager::AddDrawing(grove::EquipType::Shoe, 2);
+    if (auto* gold = grove::CurrencyLargeNumber::Instance(grove::LargeNumberType::Gold)) gold->Add(500);
+    Play(40);
+    grove::EquipManager::Item worn;
+    ASSERT_TRUE(equip.GetUseingEquipItem(grove::EquipType::Hat, worn));
+    EXPECT_EQ(worn->quality, 1) << "three hats became one";
+    EXPECT_EQ(worn->level, 4);
+    ASSERT_TRUE(equip.GetUseingEquipItem(grove::EquipType::Shoe, worn));
+    EXPECT_EQ(worn->level, 2) << "the blueprints went into the worn shoe";
+    ASSERT_TRUE(equip.GetUseingEquipItem(grove::EquipType::Weapon, worn));
+    EXPECT_EQ(worn->quality, 1) << "the three starting weapons merged";
+    EXPECT_EQ(grove::RunStats::Worn(), 3);
+    EXPECT_EQ(grove::RunStats::Equipment(), 3);
+    engine::GameObject* layer = engine::SceneManager::Find("UICanva/Canvas_Open");
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->GetComponentInChildren<grove::EquipPanel>(), nullptr) << "it closed the windows again";
+}
+
+TEST_F(BotTest, ItClaimsTheSignInDayTheTasksAndTheirChestsAndClosesTheWindows) {
+    SetLevel(17);
+    StartGame();
+    Play(40);
+    EXPECT_EQ(grove::RunStats::SignInDays(), 1) << "day 1 of the calendar";
+    EXPECT_GE(grove::RunStats::TasksClaimed(), 3) << "the day's first start, its chest and a reached series";
+    EXPECT_EQ(grove::TaskRules::BoxesClaimed(grove::TaskPageType::TaskDailies), 1);
+    EXPECT_FALSE(grove::TaskRules::TipsTaskDailies(grove::TaskPageType::TaskDailies))
+        << "nothing left behind";
+    EXPECT_EQ(grove::TaskPanel::Instance.get(), nullptr);
+    EXPECT_EQ(grove::BtnSignInPanel::Instance->equipPanel.get(), nullptr);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "WorldFixture.h"
 #include "engine/core/Time.h"
 #include "engine/loop/FrameLoop.h"
@@ -60,19 +63,34 @@ TEST_F(WelcomeBackTest, AFullMapSaysSoAndShortAbsencesOrTheFirstTutorialShowNoth
     EXPECT_EQ(Window()->tx_Trees->text, "The map was already full");
 }
 
-TEST_F(WelcomeBackTest, NotesFollowTheTimeAndTheTreesAndAFailingNoteIsSkipped) {
+TEST_F(WelcomeBackTest, NotesSayWhatIsReadyAndAFailingNoteIsSkipped) {
     Absence::AddNote([](const AbsenceReport& r) {
         return std::vector<std::string>{r.seconds > 3600 ? "Rapid Bushes ran out" : ""};
     });
     Absence::AddNote([](const AbsenceReport&) -> std::vector<std::string> { throw std::runtime_error("x"); });
-    AbsenceReport report;
-    report.seconds = 7200;
-    report.treesGrown = 4;
-    std::vector<std::string> lines = WelcomeBackPanel::Lines(report);
-    ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[2], "Rapid Bushes ran out");
-    report.seconds = 600;
-    EXPECT_EQ(WelcomeBackPanel::Lines(report).size(), 2u) << "an empty note adds no line";
+    auto has = [](const std::vector<std::string>& lines, const std::string& text) {
+        return std::find(lines.begin(), lines.end(), text) != lines.end();
+    };
+    struct Case {
+        engine::Clock::time_point left;
+        double hours;
+        bool daily, weekly, buff;
+    };
+    const auto thursday = engine::Clock::FromLocal(2026, 12, 24, 22, 0);
+    const auto sunday = engine::Clock::FromLocal(2026, 12, 27, 23, 0);
+    for (Case c : {Case{thursday, 1, false, false, false}, Case{thursday, 3, true, false, true},
+                   Case{sunday, 2, false, true, true}}) {
+        AbsenceReport report;
+        report.left = c.left;
+        report.seconds = c.hours * 3600;
+        report.back = c.left + std::chrono::duration_cast<engine::Clock::time_point::duration>(
+                                   std::chrono::duration<double>(report.seconds));
+        std::vector<std::string> lines = WelcomeBackPanel::Lines(report);
+        EXPECT_EQ(has(lines, "New daily tasks are waiting"), c.daily) << c.hours;
+        EXPECT_EQ(has(lines, "New daily and weekly tasks are waiting"), c.weekly) << c.hours;
+        EXPECT_EQ(has(lines, "Rapid Bushes ran out"), c.buff) << c.hours;
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), std::string()), 0) << "an empty note adds no line";
+    }
 }
 
 }  // namespace

@@ -7,9 +7,14 @@
 
 #include "GameBoot.h"
 #include "PointerGestures.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/loop/FrameLoop.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "game/app/GameController.h"
+#include "game/bot/Bot.h"
+#include "game/bot/RunStats.h"
 #include "game/save/Archives.h"
 #include "game/world/MapManager.h"
 #include "game/world/PlayerMove.h"
@@ -58,6 +63,21 @@ class WorldFixture : public GameBoot {
         return GameController::Instance ? GameController::Instance->playerMove.get() : nullptr;
     }
 
+    // Lets the bot play the real game through the pointer for `seconds`, as --autoplay runs it;
+    // returns its taps.
+    int PlayWithBot(double seconds) {
+        Bot bot;
+        int frames = static_cast<int>(seconds * 60);
+        for (int i = 0; i < frames; ++i) {
+            engine::Input::BeginFrame();
+            RunStats::Follow();
+            bot.Step(engine::Time::state().unscaledTime);
+            engine::Clock::Advance(std::chrono::duration<double>(kFrame));
+            engine::FrameLoop::Step(kFrame);
+        }
+        return bot.taps();
+    }
+
     // ---- the finger
     void Press(glm::vec2 at) {
         finger = at;
@@ -89,16 +109,16 @@ class WorldFixture : public GameBoot {
     }
 
     // ---- pictures: with GROVE_SCREENSHOT_DIR set, the software renderer draws the frames and
-    // Shot saves them there.
-    void StartDrawing() {
+    // Shot saves them there (the screen takes the size either way).
+    void StartDrawing(int width = 540, int height = 960) {
+        engine::Screen::SetSize(width, height);
         const char* dir = std::getenv("GROVE_SCREENSHOT_DIR");
         if (!dir) return;
         shotDir = dir;
-        surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
+        surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
         sdl = SDL_CreateSoftwareRenderer(surface);
         renderer = std::make_unique<engine::Renderer>(sdl);
         renderer->Install();
-        engine::Screen::SetSize(540, 960);
     }
     void Shot(const std::string& name) {
         if (renderer) renderer->SaveScreenshot(shotDir + "/" + name + ".png");

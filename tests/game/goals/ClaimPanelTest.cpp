@@ -7,6 +7,7 @@
 #include "game/base/GamePlayerPrefs.h"
 #include "game/goals/AwardItem.h"
 #include "game/goals/ClaimPanel.h"
+#include "game/rules/EquipManager.h"
 #include "game/save/LargeNumberController.h"
 #include "game/save/MoneyManager.h"
 
@@ -52,9 +53,10 @@ class ClaimPanelTest : public grove::testing::GoalsFixture {
 };
 
 TEST_F(ClaimPanelTest, PendingAwardsAreShownStoredAndPaidOnce) {
+    SetTable("EquipTemplate", {{"Hat_0", "", "", "", "", "Hat", "equip_Hat_0", "type_Hat", ""}});
     grove::ClaimPanel* box = MakeBox();
     box->SetClaimPanel(Awards());
-    ASSERT_EQ(box->lis_AwardItems.size(), 2u) << "equipment is neither shown nor paid here";
+    ASSERT_EQ(box->lis_AwardItems.size(), 3u) << "equipment is shown and paid like the rest";
     EXPECT_EQ(box->lis_AwardItems[1]->tx_count->text, "x" + grove::LargeNumberController::ToText(1500));
     EXPECT_FALSE(grove::GamePlayerPrefs::GetString(grove::ClaimPanel::CLAIMAWARD).empty());
 
@@ -64,6 +66,10 @@ TEST_F(ClaimPanelTest, PendingAwardsAreShownStoredAndPaidOnce) {
     EXPECT_FALSE(grove::GamePlayerPrefs::HasKey(grove::ClaimPanel::CLAIMAWARD));
     EXPECT_FALSE(box->gameObject()->activeSelf());
     EXPECT_TRUE(box->lis_AwardItems.empty());
+    auto hats = grove::EquipManager::Instance()->GetEquipByKey("Hat_0");
+    ASSERT_EQ(hats.size(), 1u) << "the item award arrives in the inventory";
+    EXPECT_EQ(hats[0]->level, 1);
+    EXPECT_EQ(hats[0]->quality, 0);
 }
 
 TEST_F(ClaimPanelTest, TheDebugKeyPaysAgainOnlyWithDebugKeys) {
@@ -80,7 +86,7 @@ TEST_F(ClaimPanelTest, TheDebugKeyPaysAgainOnlyWithDebugKeys) {
     engine::Input::KeyDown("f");
     box->Update();
     EXPECT_EQ(Diamonds(), 5);
-    EXPECT_EQ(box->lis_AwardItems.size(), 2u) << "the awards stay pending";
+    EXPECT_EQ(box->lis_AwardItems.size(), 3u) << "the awards stay pending";
 }
 
 TEST_F(ClaimPanelTest, ABoxWithNothingStoredHidesItself) {

@@ -7,6 +7,7 @@
 #include "game/config/TaskTypes.h"
 #include "game/goals/LevelPanel.h"
 #include "game/goals/LevelUpPanel.h"
+#include "game/rules/EquipManager.h"
 #include "game/rules/PlayerLevelManager.h"
 #include "game/rules/TaskProgress.h"
 #include "game/save/Archives.h"
@@ -92,6 +93,27 @@ TEST_F(LevelTest, ALevelWithoutItemsPaysOnlyGold) {
     grove::LevelUpPanel::PayReward(*row);
     EXPECT_EQ(Gold(), grove::LargeNumberController::ToText(200));
     EXPECT_FALSE(log.Contains("equipment"));
+}
+
+TEST_F(LevelTest, ALevelWithItemsPaysThemIntoTheInventory) {
+    SetTable("EquipTemplate", {{"Hat_0", "", "", "", "", "Hat", "equip_Hat_0", "type_Hat", ""},
+                               {"Shoe_0", "", "", "", "", "Shoe", "equip_Shoe_0", "type_Shoe", ""}});
+    SetTable("PlayerLevelTemplate",
+             {{"1", "1", "6", "3", "1.6", "200", "", "Hat_0|||Shoe_0|||Crown_9", "0", "1", "0", "0"},
+              {"2", "2", "7", "5", "1.8", "270", "", "", "0", "1", "0", "0"}});
+    auto row = grove::PlayerLevelManager::GetPlayerLevelData();
+    ASSERT_TRUE(row);
+    auto items = grove::LevelUpPanel::PayReward(*row);
+    ASSERT_EQ(items.size(), 2u) << "a key without a row is left out";
+    EXPECT_EQ(items[0]->key, "Hat_0");
+    EXPECT_EQ(items[1]->key, "Shoe_0");
+    const auto& owned = grove::EquipManager::Instance()->GetEquipAll();
+    ASSERT_EQ(owned.size(), 2u);
+    for (const auto& d : owned) {
+        EXPECT_EQ(d->level, 1);
+        EXPECT_EQ(d->quality, 0);
+    }
+    EXPECT_EQ(Gold(), grove::LargeNumberController::ToText(200));
 }
 
 TEST_F(LevelTest, ClosingTheWindowAtOnceStillGrowsTheMapAfterAFewTenths) {

@@ -4,10 +4,14 @@
 
 #include "../save/AnalyticsLines.h"
 #include "EngineFixture.h"
+#include "engine/scene/Resources.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/base/GamePlayerPrefs.h"
 #include "game/base/TimeManager.h"
+#include "game/config/ConfigManager.h"
+#include "game/config/EquipTemplate.h"
+#include "game/rules/EquipManager.h"
 #include "game/rules/GameManager.h"
 
 namespace {
@@ -130,6 +134,76 @@ TEST_F(GameManagerTest, LevelAndChapterCounters) {
     EXPECT_EQ(GameManager::Level(), 2);
     EXPECT_EQ(GameManager::Chapter(), 3);
     EXPECT_FALSE(GameManager::IsTestFlight());
+}
+
+TEST_F(GameManagerTest, AClockMovedBackCountsNoDayTwiceAndADamagedDateIsSetToToday) {
+    GameManager::Inst();
+    Clock::Set(Clock::FromLocal(2026, 3, 12, 9, 0, 0));
+    StartRun();
+    GameManager::Inst();
+    EXPECT_EQ(GameManager::LoginTimes(), 1) << "two days back";
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("TaskDailies-OpenTheGameTimes"), 1);
+    Clock::Set(Clock::FromLocal(2026, 3, 14, 20, 0, 0));
+    StartRun();
+    GameManager::Inst();
+    EXPECT_EQ(GameManager::LoginTimes(), 1) << "the day that was counted";
+    Clock::Set(Clock::FromLocal(2026, 3, 15, 9, 0, 0));
+    StartRun();
+    GameManager::Inst();
+    EXPECT_EQ(GameManager::LoginTimes(), 2);
+
+    engine::PlayerPrefs::SetString("GA-LastLoginDate", "2091-1-1");
+    StartRun();
+    GameManager::Inst();
+    EXPECT_EQ(GameManager::LoginTimes(), 2);
+    EXPECT_EQ(engine::PlayerPrefs::GetString("GA-LastLoginDate"), "2026-3-15");
+    EXPECT_TRUE(log.Contains("more than a year ahead"));
+    engine::PlayerPrefs::SetString("GA-LastLoginDate", "yesterday");
+    StartRun();
+    GameManager::Inst();
+    EXPECT_EQ(GameManager::LoginTimes(), 3) << "a date that does not read counts as absent";
+}
+
+}  // namespace
+
+namespace {
+
+// The one equipment row the first login needs.
+void WeaponTable() {
+    engine::Resources::RegisterText(grove::ConfigManager::ResourcePath("EquipTemplate"),
+                                    "Weapon_0%^%%^%%^%%^%%^%Weapon%^%equip_Weapon_0%^%type_Weapon%^%");
+}
+
+TEST_F(GameManagerTest, AFreshInstallStartsWithThreeWeaponsTheFirstWorn) {
+    WeaponTable();
+    GameManager::Inst();
+    grove::EquipManager* equip = grove::EquipManager::Instance();
+    auto weapons = equip->GetEquipByKey("Weapon_0");
+    ASSERT_EQ(weapons.size(), 3u);
+    for (const auto& d : weapons) {
+        EXPECT_EQ(d->level, 1);
+        EXPECT_EQ(d->quality, 0);
+    }
+    double worn = 0;
+    ASSERT_TRUE(equip->GetUseingEquipItem(grove::EquipType::Weapon, worn));
+    EXPECT_EQ(worn, weapons[0]->instanceID);
+
+    StartRun();
+    WeaponTable();
+    GameManager::Inst();
+    EXPECT_EQ(grove::EquipManager::Instance()->GetEquipAll().size(), 3u) << "a later run gives nothing";
+}
+
+TEST_F(GameManagerTest, AFirstLoginThatStoppedHalfwayTopsUpToThreeWeapons) {
+    // The process ended after the first weapon, before the login was counted.
+    WeaponTable();
+    grove::EquipManager::Instance()->AddEquip(grove::EquipTemplate::Tem(std::string("Weapon_0")), 1, 0, 1);
+    StartRun();
+    WeaponTable();
+    GameManager::Inst();
+    grove::EquipManager* equip = grove::EquipManager::Instance();
+    EXPECT_EQ(equip->GetEquipByKey("Weapon_0").size(), 3u);
+    EXPECT_EQ(equip->UseingCount(), 1);
 }
 
 }  // namespace
