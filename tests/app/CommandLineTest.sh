@@ -41,8 +41,11 @@ stopped() {
     local signal="$1" code="$2"
     shift 2
     local dir="$work/run-$signal-$#"
-    timeout -k 5 120 "$grove" --data-dir "$dir" --autoplay "$@" >"$dir.out" 2>"$dir.err" &
+    "$grove" --data-dir "$dir" --autoplay "$@" >"$dir.out" 2>"$dir.err" &
     local pid=$!
+    # A game that ignores the signal is killed after a while, and fails.
+    (sleep 120 && kill -KILL "$pid") >/dev/null 2>&1 &
+    local watchdog=$!
     # Once the start scene runs, the game has its handlers; then it plays a moment.
     for _ in $(seq 1 900); do
         grep -q "DelayStartGame Start" "$dir.err" 2>/dev/null && break
@@ -52,6 +55,7 @@ stopped() {
     kill "-$signal" "$pid"
     wait "$pid"
     local rc=$?
+    kill "$watchdog" 2>/dev/null
     [ "$rc" -eq "$code" ] || fail "$signal $*: exit $rc, not $code"
     grep -q '"frames":' "$dir.out" || fail "$signal $*: no summary: $(cat "$dir.out")"
     [ -e "$dir/prefs.sqlite-wal" ] && fail "$signal $*: the save was not closed"
