@@ -28,6 +28,7 @@ struct Options {
     std::string startTime;
     std::string dataDir;
     std::string screenshot;
+    long long screenshotFrame = 0;
     long long seed = -1;
     std::string language;
     bool autoplay = false;
@@ -82,7 +83,11 @@ int main(int argc, char** argv) {
     cli.add_option("--start-time", o.startTime,
                    "Headless: wall clock at start, \"yyyy-MM-dd HH:mm:ss\" (default: now)");
     cli.add_option("--data-dir", o.dataDir, "Folder of the saved game (default: $XDG_DATA_HOME/grove)");
-    cli.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame");
+    auto* screenshotOpt = cli.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame");
+    cli.add_option("--screenshot-frame", o.screenshotFrame,
+                   "With --screenshot: the PNG is of this frame (counted from 1) instead of the last")
+        ->check(CLI::PositiveNumber)
+        ->needs(screenshotOpt);
     cli.add_option("--seed", o.seed, "Seed of the random source");
     cli.add_option("--language", o.language,
                    "Language of the texts: english or chinese (default: from the locale)")
@@ -149,6 +154,7 @@ int main(int argc, char** argv) {
     run.width = o.width;
     run.height = o.height;
     run.screenshot = o.screenshot;
+    run.screenshotFrame = o.screenshotFrame;
     grove::content::WireRun(run);
     if (o.summaryEvery > 0) {
         run.beforeFrame = [inner = run.beforeFrame, every = o.summaryEvery, next = o.summaryEvery,

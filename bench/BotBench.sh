@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The bot plays a game-time hour headless at full speed on one core: game seconds simulated per
-# wall second (target: at least 200) and the peak memory of the run (target: at most 150 MB).
+# wall second (target: at least 1000) and the peak memory of the run (target: at most 32 MB).
 # Needs GNU time (Debian package "time") for the peak memory.
 # Usage: bench/BotBench.sh path/to/grove [game seconds]
 set -euo pipefail
@@ -20,7 +20,7 @@ peak_mb = int(sys.argv[2]) / 1024
 rate = s["game_seconds"] / s["wall_seconds"]
 hours = s["game_seconds"] / 3600
 print(f"bot: {s['game_seconds']:.0f} game s in {s['wall_seconds']:.1f} wall s = {rate:.0f}x real time "
-      f"(target >= 200x); peak memory {peak_mb:.1f} MB (target <= 150 MB)")
+      f"(target >= 1000x); peak memory {peak_mb:.1f} MB (target <= 32 MB)")
 print(f"bot: level {s['level']}, {s['orders']} orders ({s['orders'] / hours:.0f} per game hour), "
       f"{s['harvested']} trees harvested, gold {s['gold']}")
 PY

@@ -86,10 +86,11 @@ engine::Text* Label(engine::GameObject* go, const std::string& text, int size, e
     return t;
 }
 
-engine::Text* FitLabel(engine::GameObject* go, const std::string& text, int size, engine::Color color) {
+engine::Text* FitLabel(engine::GameObject* go, const std::string& text, int size, engine::Color color,
+                       engine::TextAnchor align, bool bold) {
     engine::Text* t = MakeText(go, text, size, color);
-    t->alignment = engine::TextAnchor::MiddleCenter;
-    t->bold = true;
+    t->alignment = align;
+    t->bold = bold;
     t->resizeTextForBestFit = true;
     t->resizeTextMinSize = size / 2;
     t->resizeTextMaxSize = size;

@@ -11,7 +11,7 @@ namespace engine {
 class Button;
 class Canvas;
 class Image;
-class Sprite;
+struct Sprite;
 }  // namespace engine
 
 namespace grove::content {
@@ -45,7 +45,8 @@ engine::Text* MakeText(engine::GameObject* go, const std::string& text, int font
 // A one-line label that runs past its box rather than wrap.
 engine::Text* Label(engine::GameObject* go, const std::string& text, int size, engine::Color color,
                     engine::TextAnchor align = engine::TextAnchor::MiddleCenter, bool bold = false);
-// A bold, centred label that shrinks (to half its size at most) to fit its box.
-engine::Text* FitLabel(engine::GameObject* go, const std::string& text, int size, engine::Color color);
+// A label that shrinks (to half its size at most) to fit its box; bold and centred unless told.
+engine::Text* FitLabel(engine::GameObject* go, const std::string& text, int size, engine::Color color,
+                       engine::TextAnchor align = engine::TextAnchor::MiddleCenter, bool bold = true);
 
 }  // namespace grove::content

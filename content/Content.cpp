@@ -19,9 +19,12 @@ void RegisterAll() {
     RegisterWorldPrefabs();
     RegisterWorldPanels();
     RegisterGoalPrefabs();
+    RegisterBoostPrefabs();
+    RegisterSettingsPrefabs();
     RegisterEquipPrefabs();
     RegisterTaskPrefabs();
     RegisterComebackPrefabs();
+    RegisterUpgradePrefabs();
 }
 
 }  // namespace grove::content

@@ -34,6 +34,7 @@
 #include "game/save/Archives.h"
 #include "game/save/LargeNumberController.h"
 #include "game/save/MoneyManager.h"
+#include "game/services/OrbApplicationKestrelAndroidImp.h"
 #include "game/services/OrbUtils.h"
 #include "game/ui/SaveNoticePanel.h"
 
@@ -109,6 +110,7 @@ bool StartGame(const GameSetup& setup, std::string& error) {
     if (setup.autoplay) TheBot() = std::make_unique<Bot>();
     OrbUtils::SetLanguage(setup.language);
     GuardAgainstBrokenTables();
+    OrbApplicationKestrelAndroidImp::SetFakeAds(setup.fakeAds);
     if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         error = std::string("SDL: ") + SDL_GetError();
         return false;
@@ -166,6 +168,8 @@ nlohmann::ordered_json Summary(const engine::RunResult& result) {
     s["trees"] = RunStats::Trees();
     s["orders"] = TaskProgress::ReportedProgress(TaskDailiesType::CompleteOrders);
     s["harvested"] = RunStats::Harvested();
+    s["gold_spent"] = LargeNumberController::ToText(RunStats::GoldSpent());
+    s["purchases"] = RunStats::Purchases();
     s["equipment"] = RunStats::Equipment();
     s["worn"] = RunStats::Worn();
     s["tasks_claimed"] = RunStats::TasksClaimed();

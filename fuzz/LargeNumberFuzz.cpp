@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 #include "engine/core/Log.h"
@@ -23,16 +24,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     Scientific a = LargeNumberController::ToScientificCountForTemp(text);
     Scientific b = LargeNumberController::ToScientificCountForTemp(text.substr(size / 2));
-    if (a.scientificCounts.size() != Scientific::kTerms) __builtin_trap();
-    for (const auto& term : a.scientificCounts)
-        if (term.UnitNumber < 0 || term.UnitNumber > 999) __builtin_trap();
+    for (int i = 0; i < Scientific::kTerms; ++i) {
+        int term = a.scientificCounts[i].UnitNumber;
+        if (term < 0 || (i + 1 < Scientific::kTerms && term > 999)) __builtin_trap();
+    }
 
     LargeNumberController::ToText(a);
     LargeNumberController::ToText(text);
     Scientific sum = LargeNumberController::Addition(a, b);
     if (LargeNumberController::CompareTheSize(sum, a) < 0) __builtin_trap();
     Scientific diff = LargeNumberController::Subtraction(sum, b);
-    if (LargeNumberController::CompareTheSize(diff, a) != 0) __builtin_trap();
+    // A sum that saturated has lost what a subtraction would give back.
+    bool saturated = sum.scientificCounts[Scientific::kTerms - 1].UnitNumber == 2147483647;
+    if (!saturated && LargeNumberController::CompareTheSize(diff, a) != 0) __builtin_trap();
     LargeNumberController::Subtraction(b, sum);
     Scientific product = LargeNumberController::Multiplication(a, factor);
     for (int i = 0; i + 1 < Scientific::kTerms; ++i)
@@ -40,6 +44,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             __builtin_trap();
     LargeNumberController::ToText(product);
     product.GetDouble();
+    std::string why;
+    auto record = Scientific::FromRecord(a.ToRecord(), why);
+    if (!record || LargeNumberController::CompareTheSize(*record, a) != 0) __builtin_trap();
+    Scientific::FromRecord(text, why);
     LargeNumberController::AnalysisPowerForString(text);
     LargeNumberController::GetUnitSymbol(static_cast<double>(factor));
     LargeNumberController::GetNewUnitSortSymbol(text);

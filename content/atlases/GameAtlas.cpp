@@ -75,6 +75,30 @@ std::shared_ptr<engine::SpriteAtlas> BuildGameAtlas() {
     AddPanel(b, "btn_grey", Color::Gray(0.7f), Color::Gray(0.4f), 24);
     AddPanel(b, "buff_bg", Color::FromBytes(255, 236, 180), Color::FromBytes(170, 120, 60), 20);
     AddPanel(b, "buff_bg_lock", Color::Gray(0.72f), Color::Gray(0.42f), 20);
+    AddPanel(b, "buff_bg_free", Color::FromBytes(255, 244, 200), Color::FromBytes(200, 150, 60), 20);
+    AddPanel(b, "buff_bg_active", Color::FromBytes(214, 250, 190), Color::FromBytes(70, 170, 60), 20);
+    AddPanel(b, "buff_bg_timedown", Color::FromBytes(206, 222, 240), Color::FromBytes(90, 120, 170), 20);
+    {
+        // The buff list's button: a lightning bolt in a warm disc.
+        engine::Painter p = b.Add("btn_buff", 128, 128);
+        p.FillCircle(64, 66, 60, Color::FromBytes(170, 100, 30));
+        p.FillCircle(64, 62, 58, Color::FromBytes(255, 186, 60));
+        p.FillPolygon({{72, 16}, {36, 70}, {60, 70}, {52, 112}, {92, 52}, {68, 52}},
+                      Color::FromBytes(255, 250, 220));
+    }
+    {
+        // The settings button: a gear in a cool disc.
+        engine::Painter p = b.Add("btn_setting", 128, 128);
+        p.FillCircle(64, 66, 60, Color::FromBytes(40, 70, 100));
+        p.FillCircle(64, 62, 58, Color::FromBytes(80, 130, 180));
+        const Color c = Color::FromBytes(240, 246, 252);
+        for (int i = 0; i < 8; ++i) {
+            float a = static_cast<float>(i) * 0.7853982f;
+            p.Line(64 + std::cos(a) * 26, 62 + std::sin(a) * 26, 64 + std::cos(a) * 42, 62 + std::sin(a) * 42,
+                   14, c);
+        }
+        p.Ring(64, 62, 24, 12, c);
+    }
     {
         engine::Painter p = b.Add("guide_finger", 128, 128, {0.2f, 0.9f});
         art::Finger(p);
@@ -116,6 +140,27 @@ std::shared_ptr<engine::SpriteAtlas> BuildGameAtlas() {
         p.FillCircle(48, 48, 45, Color::FromBytes(70, 110, 150));
         p.StrokeRoundedRect(30, 22, 36, 52, 6, 5, Color::White());
         for (int i = 0; i < 3; ++i) p.Line(38, 36.0f + 10 * i, 58, 36.0f + 10 * i, 3, Color::White());
+    }
+    {
+        // Terms of service: a page with a seal.
+        engine::Painter p = b.Add("btn_Service", 96, 96);
+        p.FillCircle(48, 48, 45, Color::FromBytes(70, 110, 150));
+        p.StrokeRoundedRect(30, 22, 36, 52, 6, 5, Color::White());
+        p.FillCircle(48, 56, 9, Color::FromBytes(250, 200, 70));
+    }
+    {
+        // Feedback: a speech bubble.
+        engine::Painter p = b.Add("btn_Feedback", 96, 96);
+        p.FillCircle(48, 48, 45, Color::FromBytes(70, 110, 150));
+        p.FillRoundedRect(22, 26, 52, 34, 10, Color::White());
+        p.FillPolygon({{34, 58}, {46, 58}, {32, 72}}, Color::White());
+    }
+    {
+        // More games: four tiles.
+        engine::Painter p = b.Add("btn_MoreGame", 96, 96);
+        p.FillCircle(48, 48, 45, Color::FromBytes(70, 110, 150));
+        for (int i = 0; i < 4; ++i)
+            p.FillRoundedRect(27.0f + 22 * (i % 2), 27.0f + 22 * (i / 2), 18, 18, 4, Color::White());
     }
     for (bool on : {true, false}) {
         std::string suffix = on ? "_on" : "_off";

@@ -124,23 +124,14 @@ engine::Image* Picture(GameObject* go, std::shared_ptr<engine::Sprite> sprite, b
     return MakeSpriteImage(go, std::move(sprite), Color::White(), sliced);
 }
 
-// A bold label that shrinks to fit its box, aligned as asked.
-engine::Text* Words(GameObject* go, const std::string& text, int size, Color color,
-                    TextAnchor align = TextAnchor::MiddleCenter, bool bold = true) {
-    engine::Text* t = FitLabel(go, text, size, color);
-    t->alignment = align;
-    t->bold = bold;
-    return t;
-}
-
 // A labelled button; the label is a localisation key.
 engine::Button* TextButton(const std::string& name, engine::Transform* parent, glm::vec2 anchor,
                            glm::vec2 pos, glm::vec2 size, const std::string& sprite, const std::string& key,
                            const std::string& text) {
     GameObject* go = Box(name, parent, anchor, pos, size);
     engine::Button* button = MakeButton(go, Picture(go, GameSprite(sprite), true));
-    Words(Box(key, go->transform(), {0.5f, 0.5f}, {0, 0}, size - glm::vec2(24, 16)), text, 46,
-          Color::White());
+    FitLabel(Box(key, go->transform(), {0.5f, 0.5f}, {0, 0}, size - glm::vec2(24, 16)), text, 46,
+             Color::White());
     return button;
 }
 
@@ -149,8 +140,8 @@ GameObject* GreyLook(const std::string& name, engine::Transform* parent, glm::ve
                      glm::vec2 size, const std::string& key, const std::string& text) {
     GameObject* go = Box(name, parent, anchor, pos, size);
     Picture(go, GameSprite("btn_grey"), true);
-    Words(Box(key, go->transform(), {0.5f, 0.5f}, {0, 0}, size - glm::vec2(24, 16)), text, 46,
-          Color::White());
+    FitLabel(Box(key, go->transform(), {0.5f, 0.5f}, {0, 0}, size - glm::vec2(24, 16)), text, 46,
+             Color::White());
     return go;
 }
 
@@ -167,8 +158,8 @@ GameObject* Window(GameObject& root, glm::vec2 size, const std::string& titleKey
     GameObject* window = Box("Window", root.transform(), {0.5f, 0.5f}, {0, 0}, size);
     Picture(window, GameSprite("panel_bg"), true)->raycastTarget = true;
     window->AddComponent<ScaleToFit>();
-    engine::Text* text =
-        Words(Box(titleKey, window->transform(), {0.5f, 1}, {0, -70}, {size.x - 260, 90}), title, 60, kInk);
+    engine::Text* text = FitLabel(Box(titleKey, window->transform(), {0.5f, 1}, {0, -70}, {size.x - 260, 90}),
+                                  title, 60, kInk);
     if (titleText) *titleText = text;
     return window;
 }
@@ -218,7 +209,8 @@ void BuildTile(GameObject& root, EquipStateType state, bool follow) {
     tile->img_type = Picture(Share("img_type", root.transform(), {0.72f, 0.72f}, {0.98f, 0.98f}), nullptr);
     GameObject* strip = Share("levelBack", root.transform(), {0.1f, 0.03f}, {0.9f, 0.25f});
     Picture(strip, GameSprite("tips_bg"), true);
-    tile->tx_level = Words(Share("tx_level", strip->transform(), {0, 0}, {1, 1}), "lv.1", 32, Color::White());
+    tile->tx_level =
+        FitLabel(Share("tx_level", strip->transform(), {0, 0}, {1, 1}), "lv.1", 32, Color::White());
     tile->sp_levelup =
         Picture(Share("sp_levelup", root.transform(), {0.02f, 0.26f}, {0.3f, 0.54f}), Own("arrow_up"));
     tile->sp_levelup->gameObject()->SetActive(false);
@@ -291,8 +283,8 @@ void BuildEquipPanel(GameObject& root) {
 
     panel->tran_Equips = ScrollGrid(window->transform(), {0, -860}, {920, 560}, 5, 164, 14);
 
-    Words(Box("@Ui_Equip_Drawings", window->transform(), {0.5f, 0}, {0, 220}, {880, 60}), "Blueprints", 40,
-          kInk, TextAnchor::MiddleLeft);
+    FitLabel(Box("@Ui_Equip_Drawings", window->transform(), {0.5f, 0}, {0, 220}, {880, 60}), "Blueprints", 40,
+             kInk, TextAnchor::MiddleLeft);
     GameObject* drawings = Box("Drawings", window->transform(), {0.5f, 0}, {0, 110}, {920, 150});
     MakeImage(drawings, Color(0.45f, 0.33f, 0.22f, 0.16f));
     auto* row = drawings->AddComponent<engine::HorizontalLayoutGroup>();
@@ -317,14 +309,15 @@ void BuildEquipDataPanel(GameObject& root) {
     panel->equipItem =
         Tile("EquipItem", window->transform(), {0, 1}, {170, -250}, 220, EquipStateType::UseingTxTip);
     panel->tx_introduce =
-        Words(Box("tx_introduce", window->transform(), {0, 1}, {310, -250}, {540, 200}, {0, 0.5f}), "", 34,
-              kInk, TextAnchor::MiddleLeft, false);
+        FitLabel(Box("tx_introduce", window->transform(), {0, 1}, {310, -250}, {540, 200}, {0, 0.5f}), "", 34,
+                 kInk, TextAnchor::MiddleLeft, false);
 
     GameObject* gain = Box("Gain", window->transform(), {0.5f, 1}, {0, -420}, {800, 70});
-    panel->tx_attname = Words(Box("tx_attname", gain->transform(), {0, 0.5f}, {0, 0}, {420, 70}, {0, 0.5f}),
-                              "", 40, kInk, TextAnchor::MiddleLeft);
-    panel->tx_range = Words(Box("tx_range", gain->transform(), {1, 0.5f}, {0, 0}, {300, 70}, {1, 0.5f}), "+0",
-                            44, Color::FromBytes(50, 140, 50), TextAnchor::MiddleRight);
+    panel->tx_attname =
+        FitLabel(Box("tx_attname", gain->transform(), {0, 0.5f}, {0, 0}, {420, 70}, {0, 0.5f}), "", 40, kInk,
+                 TextAnchor::MiddleLeft);
+    panel->tx_range = FitLabel(Box("tx_range", gain->transform(), {1, 0.5f}, {0, 0}, {300, 70}, {1, 0.5f}),
+                               "+0", 44, Color::FromBytes(50, 140, 50), TextAnchor::MiddleRight);
 
     GameObject* bar = Box("slider", window->transform(), {0.5f, 1}, {0, -500}, {800, 40});
     Picture(bar, GameSprite("tips_bg"), true);
@@ -345,8 +338,8 @@ void BuildEquipDataPanel(GameObject& root) {
         GameObject* lock = Box("go_Lock", line->transform(), {0, 0.5f}, {44, 0}, {56, 56});
         Picture(lock, Own("lock"))->preserveAspect = true;
         engine::Text* info =
-            Words(Box("tx_info", line->transform(), {0, 0.5f}, {90, 0}, {690, 70}, {0, 0.5f}), "", 34, kInk,
-                  TextAnchor::MiddleLeft, false);
+            FitLabel(Box("tx_info", line->transform(), {0, 0.5f}, {90, 0}, {690, 70}, {0, 0.5f}), "", 34,
+                     kInk, TextAnchor::MiddleLeft, false);
         panel->attributeDatas.push_back({lock, info});
     }
 
@@ -355,11 +348,11 @@ void BuildEquipDataPanel(GameObject& root) {
     panel->go_layout = price;
     panel->img_Draw = Picture(Box("img_Draw", price->transform(), {0, 0.5f}, {50, 0}, {80, 80}), nullptr);
     panel->tx_drawing =
-        Words(Box("tx_drawing", price->transform(), {0, 0.5f}, {100, 0}, {260, 80}, {0, 0.5f}), "0/0", 40,
-              kInk, TextAnchor::MiddleLeft);
+        FitLabel(Box("tx_drawing", price->transform(), {0, 0.5f}, {100, 0}, {260, 80}, {0, 0.5f}), "0/0", 40,
+                 kInk, TextAnchor::MiddleLeft);
     Picture(Box("coin", price->transform(), {0.5f, 0.5f}, {30, 0}, {76, 76}), IconSprite("Gold"));
-    panel->tx_gold = Words(Box("tx_gold", price->transform(), {0.5f, 0.5f}, {80, 0}, {320, 80}, {0, 0.5f}),
-                           "0/0", 40, kInk, TextAnchor::MiddleLeft);
+    panel->tx_gold = FitLabel(Box("tx_gold", price->transform(), {0.5f, 0.5f}, {80, 0}, {320, 80}, {0, 0.5f}),
+                              "0/0", 40, kInk, TextAnchor::MiddleLeft);
 
     engine::Transform* w = window->transform();
     panel->go_Mask_Upgrade =
@@ -427,13 +420,13 @@ void BuildMergePanel(GameObject& root) {
         EquipItem* slot = i == 1 ? panel->equipItem_select_1.get() : panel->equipItem_select_2.get();
         GameObject* mask = Share("go_select_mask_" + std::to_string(i), slot->transform(), {0, 0}, {1, 1});
         MakeImage(mask, Color::FromBytes(214, 196, 168));
-        Words(Share("q", mask->transform(), {0, 0}, {1, 1}), "?", 80, Color::FromBytes(150, 120, 90));
+        FitLabel(Share("q", mask->transform(), {0, 0}, {1, 1}), "?", 80, Color::FromBytes(150, 120, 90));
         (i == 1 ? panel->go_select_mask_1 : panel->go_select_mask_2) = mask;
     }
     panel->equipItem_next = Tile("equipItem_next", data->transform(), {0.5f, 0.5f}, {xs[3], 10}, 190,
                                  EquipStateType::MergeNextQuality, false);
     GameObject* tips = Box("go_Tips", w, {0.5f, 1}, {0, -490}, {880, 60});
-    Words(Box("@Ui_Merge_Hint", tips->transform(), {0.5f, 0.5f}, {0, 0}, {880, 60}), "", 34, kInk);
+    FitLabel(Box("@Ui_Merge_Hint", tips->transform(), {0.5f, 0.5f}, {0, 0}, {880, 60}), "", 34, kInk);
     panel->go_Tips = tips;
 
     // The kind filter: a bar of toggles that folds open under its button.
@@ -456,7 +449,7 @@ void BuildMergePanel(GameObject& root) {
         GameObject* on = Share("on", go->transform(), {0, 0}, {1, 1});
         engine::Image* onImage = Picture(on, GameSprite("buff_bg"), true);
         if (i < 0)
-            Words(Share("all", go->transform(), {0, 0}, {1, 1}), "All", 30, kInk);
+            FitLabel(Share("all", go->transform(), {0, 0}, {1, 1}), "All", 30, kInk);
         else
             Picture(Share("icon", go->transform(), {0.12f, 0.12f}, {0.88f, 0.88f}),
                     IconSprite("bar_type_" + kind));
@@ -488,18 +481,18 @@ void BuildSalvagePanel(GameObject& root) {
     panel->equipItem = Tile("equipItem", w, {0.5f, 1}, {-220, -290}, 200, EquipStateType::Award, false);
     Picture(Box("arrow", w, {0.5f, 1}, {0, -290}, {90, 90}), Own("equals"))->color = kInk;
     panel->equipItem_2 = Tile("equipItem_2", w, {0.5f, 1}, {220, -290}, 200, EquipStateType::Salvage, false);
-    Words(Box("@Ui_Salvage_Hint", w, {0.5f, 1}, {0, -440}, {780, 70}), "", 32, kInk, TextAnchor::MiddleCenter,
-          false);
+    FitLabel(Box("@Ui_Salvage_Hint", w, {0.5f, 1}, {0, -440}, {780, 70}), "", 32, kInk,
+             TextAnchor::MiddleCenter, false);
     GameObject* back = Box("Refund", w, {0.5f, 1}, {0, -560}, {700, 110});
     Picture(back, GameSprite("banner_bg"), true);
     Picture(Box("coin", back->transform(), {0, 0.5f}, {60, 0}, {80, 80}), IconSprite("Gold"));
-    panel->tx_gold = Words(Box("tx_gold", back->transform(), {0, 0.5f}, {110, 0}, {220, 80}, {0, 0.5f}), "+0",
-                           44, kInk, TextAnchor::MiddleLeft);
+    panel->tx_gold = FitLabel(Box("tx_gold", back->transform(), {0, 0.5f}, {110, 0}, {220, 80}, {0, 0.5f}),
+                              "+0", 44, kInk, TextAnchor::MiddleLeft);
     panel->img_drawing =
         Picture(Box("img_drawing", back->transform(), {0.5f, 0.5f}, {60, 0}, {80, 80}), nullptr);
     panel->tx_drawing =
-        Words(Box("tx_drawing", back->transform(), {0.5f, 0.5f}, {110, 0}, {220, 80}, {0, 0.5f}), "+0", 44,
-              kInk, TextAnchor::MiddleLeft);
+        FitLabel(Box("tx_drawing", back->transform(), {0.5f, 0.5f}, {110, 0}, {220, 80}, {0, 0.5f}), "+0", 44,
+                 kInk, TextAnchor::MiddleLeft);
     panel->btn_Salvage = TextButton("btn_Salvage", w, {0.5f, 0}, {0, 120}, {420, 130}, "btn_yellow",
                                     "@Ui_Btn_Salvage", "Salvage");
 }
@@ -525,8 +518,8 @@ void BuildMainPanelEquipButton(GameObject& root) {
     MakeImage(cover, Color(0.12f, 0.1f, 0.08f, 0.7f), true);
     Picture(Box("lock", cover->transform(), {0.5f, 0.5f}, {0, 18}, {70, 70}), Own("lock"))->preserveAspect =
         true;
-    button->tx_unlock =
-        Words(Box("tx_unlock", cover->transform(), {0.5f, 0}, {0, 30}, {140, 46}), "Lv.", 34, Color::White());
+    button->tx_unlock = FitLabel(Box("tx_unlock", cover->transform(), {0.5f, 0}, {0, 30}, {140, 46}), "Lv.",
+                                 34, Color::White());
     cover->SetActive(false);
     button->go_unlock = cover;
 

@@ -243,6 +243,8 @@ void RegisterInterfacePrefabs() {
             MakeText(title, "Grove", 72, Color::FromBytes(244, 234, 200))->alignment =
                 engine::TextAnchor::MiddleCenter;
             BuildMainPanelHud(root);
+            BuildBoostAndSettingSlots(root);
+            BuildUpgradeButtons(root);
             BuildMainPanelEquipButton(root);
             BuildGoalButtons(root);
             root.AddComponent<MainPanel>();

@@ -7,7 +7,7 @@
 namespace engine {
 class GameObject;
 class Image;
-class Sprite;
+struct Sprite;
 }  // namespace engine
 
 namespace grove {
@@ -22,6 +22,15 @@ void RegisterCharacterPrefabs();
 void RegisterWorldPrefabs();
 void RegisterWorldPanels();
 void RegisterGoalPrefabs();
+// The buff button and the settings button of the main screen, with the list and the window they
+// open; the same parts as prefabs, for a look on their own.
+void RegisterBoostPrefabs();
+void RegisterSettingsPrefabs();
+void BuildBoostAndSettingSlots(engine::GameObject& mainPanel);
+// A full-screen layer with the settings button on the right edge and the window it unfolds.
+void BuildSettingSlot(engine::GameObject& layer);
+inline constexpr const char* kBuffSlotPrefab = "UI/Prefabs/BtnBuffPanel";
+inline constexpr const char* kSettingPrefab = "UI/Prefabs/SettingPanel";
 // The task window and the sign-in calendar.
 void RegisterTaskPrefabs();
 // The task and sign-in buttons of the main screen.
@@ -35,6 +44,9 @@ engine::Image* PanelImage(engine::GameObject* go, const std::string& sprite,
                           engine::Color color = engine::Color::White(), bool sliced = false);
 // The gold and diamond counters, the level badge and the pending-award box of the main screen.
 void BuildMainPanelHud(engine::GameObject& root);
+// The upgrade, character and backpack windows; their main-screen buttons.
+void RegisterUpgradePrefabs();
+void BuildUpgradeButtons(engine::GameObject& root);
 // The equipment windows and the pooled item tile.
 void RegisterEquipPrefabs();
 // The equipment button of the main screen, with the flight of collected blueprints.

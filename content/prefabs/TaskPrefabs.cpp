@@ -38,11 +38,8 @@ namespace {
 
 using engine::Color;
 using engine::GameObject;
-using engine::RectTransform;
 using engine::TextAnchor;
 
-const Color kInk = Color::FromBytes(74, 52, 36);
-const Color kCream = Color::FromBytes(255, 248, 230);
 const Color kGreen = Color::FromBytes(60, 150, 60);
 
 // ---- sprites, painted once
@@ -126,40 +123,8 @@ std::shared_ptr<engine::Sprite> Sprite(const std::string& name) {
 
 // ---- layout helpers
 
-GameObject* Box(const std::string& name, engine::Transform* parent, glm::vec2 anchor, glm::vec2 position,
-                glm::vec2 size, glm::vec2 pivot = {0.5f, 0.5f}) {
-    GameObject* go = MakeRect(name, parent);
-    auto* rt = go->transformAs<RectTransform>();
-    rt->SetAnchors(anchor, anchor);
-    rt->SetPivot(pivot);
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(position);
-    return go;
-}
-
 engine::Image* SpriteImage(GameObject* go, const std::string& sprite, bool sliced = false) {
-    engine::Image* image = MakeImage(go, Color::White());
-    image->SetSprite(Sprite(sprite));
-    if (sliced) image->type = engine::Image::Type::Sliced;
-    return image;
-}
-
-engine::Text* Label(GameObject* go, const std::string& text, int size, Color color,
-                    TextAnchor align = TextAnchor::MiddleCenter, bool bold = true) {
-    engine::Text* t = MakeText(go, text, size, color);
-    t->alignment = align;
-    t->bold = bold;
-    t->resizeTextForBestFit = true;
-    t->resizeTextMinSize = size / 2;
-    t->resizeTextMaxSize = size;
-    return t;
-}
-
-engine::Button* MakeButton(GameObject* go, engine::Image* target) {
-    auto* button = go->AddComponent<engine::Button>();
-    button->targetGraphic = target;
-    target->raycastTarget = true;
-    return button;
+    return MakeSpriteImage(go, Sprite(sprite), Color::White(), sliced);
 }
 
 // A labelled button; the grey one is the inactive look of the same place.
@@ -168,8 +133,8 @@ engine::Button* TextButton(const std::string& name, engine::Transform* parent, g
                            const std::string& text) {
     GameObject* go = Box(name, parent, anchor, at, size);
     engine::Button* button = MakeButton(go, SpriteImage(go, sprite, true));
-    Label(Box(key, go->transform(), {0.5f, 0.5f}, {0, 0}, size - glm::vec2(20, 16)), text, 40,
-          Color::White());
+    FitLabel(Box(key, go->transform(), {0.5f, 0.5f}, {0, 0}, size - glm::vec2(20, 16)), text, 40,
+             Color::White());
     return button;
 }
 
@@ -205,8 +170,8 @@ SliderProgressBars* Bar(const std::string& name, engine::Transform* parent, glm:
     progress->unit = "{0}/{1}";
     progress->b_UpdateText = text;
     if (text)
-        progress->tx_Progress = Label(Box("tx_Progress", bar->transform(), {0.5f, 0.5f}, {0, 0}, size), "0/0",
-                                      static_cast<int>(size.y * 0.7f), Color::White());
+        progress->tx_Progress = FitLabel(Box("tx_Progress", bar->transform(), {0.5f, 0.5f}, {0, 0}, size),
+                                         "0/0", static_cast<int>(size.y * 0.7f), Color::White());
     return progress;
 }
 
@@ -218,7 +183,7 @@ GameObject* AwardItemTemplate(engine::Transform* parent, float size) {
         ->preserveAspect = true;
     SpriteImage(Box("EquipItem", item->transform(), {0.5f, 1}, {0, -size * 0.45f}, glm::vec2(size * 0.8f)),
                 "chest");
-    Label(Box("tx_count", item->transform(), {0.5f, 0}, {0, 18}, {size + 20, 40}), "x0", 32, kInk);
+    FitLabel(Box("tx_count", item->transform(), {0.5f, 0}, {0, 18}, {size + 20, 40}), "x0", 32, kInk);
     item->AddComponent<AwardItem>();
     item->SetActive(false);
     return item;
@@ -235,7 +200,7 @@ TaskAward* Chest(const std::string& name, engine::Transform* parent, glm::vec2 a
     locked->color = Color(0.7f, 0.7f, 0.7f, 1);
     MakeButton(un, locked);
     SpriteImage(Box("go_check", chest->transform(), {0.5f, 0.5f}, {30, -30}, {64, 64}), "check");
-    Label(Box("tx_slider", chest->transform(), {0.5f, 0}, {0, -26}, {120, 44}), "0", 34, kInk);
+    FitLabel(Box("tx_slider", chest->transform(), {0.5f, 0}, {0, -26}, {120, 44}), "0", 34, kInk);
     GameObject* tips = Box("go_tips", chest->transform(), {0.5f, 1}, {0, 20}, {420, 190}, {0.5f, 0});
     SpriteImage(tips, "tips", true);
     GameObject* list = Box("list", tips->transform(), {0.5f, 0.5f}, {0, 0}, {400, 170});
@@ -254,11 +219,12 @@ TaskDailiesItem* TaskRow(engine::Transform* parent, int index, float y) {
         Box("TaskDailiesItem" + std::to_string(index), parent, {0.5f, 1}, {0, y}, {900, 150}, {0.5f, 1});
     SpriteImage(row, "row", true);
     auto* item = row->AddComponent<TaskDailiesItem>();
-    item->tx_Name = Label(Box("tx_Name", row->transform(), {0, 1}, {36, -14}, {510, 60}, {0, 1}), "", 40,
-                          kInk, TextAnchor::MiddleLeft);
+    item->tx_Name = FitLabel(Box("tx_Name", row->transform(), {0, 1}, {36, -14}, {510, 60}, {0, 1}), "", 40,
+                             kInk, TextAnchor::MiddleLeft);
     item->progressBars = Bar("progressBars", row->transform(), {0, 0}, {36, 24}, {520, 46}, true, {0, 0});
     SpriteImage(Box("cup", row->transform(), {1, 0.5f}, {-310, 16}, {56, 56}), "cup");
-    item->tx_Add = Label(Box("tx_Add", row->transform(), {1, 0.5f}, {-310, -34}, {100, 44}), "+20", 34, kInk);
+    item->tx_Add =
+        FitLabel(Box("tx_Add", row->transform(), {1, 0.5f}, {-310, -34}, {100, 44}), "+20", 34, kInk);
     item->btn_Claim = TextButton("btn_Claim", row->transform(), {1, 0.5f}, {-130, 0}, {210, 96}, "button",
                                  "@Ui_Btn_Claim", "Claim");
     item->go_Un_btn_Claim = TextButton("go_Un_btn_Claim", row->transform(), {1, 0.5f}, {-130, 0}, {210, 96},
@@ -276,7 +242,7 @@ TaskDailies* CountedPage(GameObject* window, const std::string& name, TaskPageTy
     auto* dailies = page->AddComponent<TaskDailies>();
     dailies->taskType = type;
     dailies->tx_RestTime =
-        Label(Box("tx_RestTime", page->transform(), {0.5f, 1}, {0, -24}, {860, 56}), "", 38, kInk);
+        FitLabel(Box("tx_RestTime", page->transform(), {0.5f, 1}, {0, -24}, {860, 56}), "", 38, kInk);
     // The activity bar with its chests spread evenly along it.
     SpriteImage(Box("cup", page->transform(), {0, 1}, {52, -180}, {76, 76}), "cup");
     dailies->slider = Bar("slider", page->transform(), {0, 1}, {100, -180}, {780, 40}, false, {0, 0.5f});
@@ -316,13 +282,13 @@ TaskAchievements* AchievementsPage(GameObject* window) {
         Box("TaskAchievementsItem", list->transform(), {0.5f, 1}, {0, 0}, {900, 126}, {0.5f, 1});
     SpriteImage(row, "row", true);
     auto* item = row->AddComponent<TaskAchievementsItem>();
-    item->tx_Name = Label(Box("tx_Name", row->transform(), {0, 1}, {36, -10}, {510, 54}, {0, 1}), "", 38,
-                          kInk, TextAnchor::MiddleLeft);
+    item->tx_Name = FitLabel(Box("tx_Name", row->transform(), {0, 1}, {36, -10}, {510, 54}, {0, 1}), "", 38,
+                             kInk, TextAnchor::MiddleLeft);
     item->progressBars = Bar("progressBars", row->transform(), {0, 0}, {36, 18}, {520, 42}, true, {0, 0});
     SpriteImage(Box("icon_Diamond", row->transform(), {1, 0.5f}, {-320, 14}, {56, 56}), "cup")
         ->SetSprite(UGUIAtlas::GetSprite(UGUIAtlas::AtlasType::Icon, "Diamond"));
     item->tx_Count =
-        Label(Box("tx_Count", row->transform(), {1, 0.5f}, {-320, -34}, {110, 40}), "x0", 32, kInk);
+        FitLabel(Box("tx_Count", row->transform(), {1, 0.5f}, {-320, -34}, {110, 40}), "x0", 32, kInk);
     item->btn_Claim = TextButton("btn_Claim", row->transform(), {1, 0.5f}, {-130, 0}, {210, 90}, "button",
                                  "@Ui_Btn_Claim", "Claim");
     item->go_Un_btn_Claim = TextButton("go_Un_btn_Claim", row->transform(), {1, 0.5f}, {-130, 0}, {210, 90},
@@ -339,8 +305,8 @@ engine::Toggle* Tab(engine::Transform* parent, const std::string& name, const st
     engine::Image* back = SpriteImage(tab, "tab_off", true);
     GameObject* mark = Box("Checkmark", tab->transform(), {0.5f, 0.5f}, {0, 0}, {290, 100});
     engine::Image* checked = SpriteImage(mark, "tab_on", true);
-    Label(Box(key, tab->transform(), {0.5f, 0.5f}, {0, 0}, {270, 80}), text, 40, kInk)->horizontalOverflow =
-        engine::Text::HorizontalWrap::Overflow;
+    FitLabel(Box(key, tab->transform(), {0.5f, 0.5f}, {0, 0}, {270, 80}), text, 40, kInk)
+        ->horizontalOverflow = engine::Text::HorizontalWrap::Overflow;
     auto* toggle = tab->AddComponent<engine::Toggle>();
     toggle->targetGraphic = back;
     back->raycastTarget = true;
@@ -387,7 +353,7 @@ void BuildDay(engine::Transform* parent, const std::string& name, glm::vec2 at) 
     GameObject* day = Box(name, parent, {0.5f, 1}, at, {210, 290}, {0.5f, 1});
     engine::Image* back = SpriteImage(day, "day", true);
     MakeButton(day, back);
-    Label(Box("title", day->transform(), {0.5f, 1}, {0, -30}, {190, 50}), name, 36, kInk);
+    FitLabel(Box("title", day->transform(), {0.5f, 1}, {0, -30}, {190, 50}), name, 36, kInk);
     GameObject* list = Box("list", day->transform(), {0.5f, 0.5f}, {0, -20}, {200, 150});
     auto* layout = list->AddComponent<engine::HorizontalLayoutGroup>();
     layout->spacing = 2;
@@ -407,11 +373,11 @@ void BuildDay(engine::Transform* parent, const std::string& name, glm::vec2 at) 
 void BuildSignInPanel(GameObject& root) {
     GameObject* window = DimAndWindow(root, {1000, 1180});
     auto* panel = root.AddComponent<SignInPanel>();
-    Label(Box("@Ui_Title_SignIn", window->transform(), {0.5f, 1}, {0, -70}, {700, 90}), "Daily Reward", 60,
-          kInk);
+    FitLabel(Box("@Ui_Title_SignIn", window->transform(), {0.5f, 1}, {0, -70}, {700, 90}), "Daily Reward", 60,
+             kInk);
     panel->btn_close = CloseButton(window);
     panel->tx_RestTime =
-        Label(Box("tx_RestTime", window->transform(), {0.5f, 1}, {0, -150}, {860, 56}), "", 38, kInk);
+        FitLabel(Box("tx_RestTime", window->transform(), {0.5f, 1}, {0, -150}, {860, 56}), "", 38, kInk);
 
     GameObject* list = Box("go_list", window->transform(), {0.5f, 1}, {0, -210}, {960, 640}, {0.5f, 1});
     panel->go_list = list;
@@ -428,7 +394,8 @@ void BuildSignInPanel(GameObject& root) {
     // The milestone bar of the ten-day cycle: the day count and a chest every second day.
     GameObject* days = Box("Days", window->transform(), {0, 1}, {80, -1010}, {120, 120});
     SpriteImage(days, "glow");
-    panel->tx_Day = Label(Box("tx_Day", days->transform(), {0.5f, 0.5f}, {0, 0}, {110, 80}), "0", 56, kInk);
+    panel->tx_Day =
+        FitLabel(Box("tx_Day", days->transform(), {0.5f, 0.5f}, {0, 0}, {110, 80}), "0", 56, kInk);
     panel->progressBars =
         Bar("progressBars", window->transform(), {0, 1}, {150, -1010}, {780, 40}, false, {0, 0.5f});
     for (int k = 0; k < SignInRules::kChests; ++k) {

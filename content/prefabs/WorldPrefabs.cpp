@@ -6,6 +6,7 @@
 #include "content/models/WorldModels.h"
 #include "content/prefabs/Prefabs.h"
 #include "content/prefabs/WorldLayers.h"
+#include "engine/fx/ParticleRenderer.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -190,14 +191,20 @@ void BuildGameMap(engine::GameObject& root, int variant) {
         stripRenderer->SetSortingOrder(engine::Drawable::kGroundOrder + 1);
     }
 
-    auto* particles =
-        Child("LevelUp", root.transform(), {0, 0.2f, 0})->AddComponent<engine::ParticleSystem>();
+    engine::GameObject* burst = Child("LevelUp", root.transform(), {0, 0.2f, 0});
+    auto* particles = burst->AddComponent<engine::ParticleSystem>();
+    burst->AddComponent<engine::ParticleRenderer>();
     particles->main.loop = false;
     particles->main.playOnAwake = false;
     particles->main.duration = 0.6f;
     particles->main.startLifetime = {0.6f, 1.0f};
     particles->main.startSpeed = {3, 6};
     particles->main.startSize = {0.2f, 0.4f};
+    particles->main.startColor = {1.0f, 0.86f, 0.3f, 1.0f};
+    particles->main.gravityModifier = 0.6f;
+    particles->lifetime.colorOverLifetime = true;
+    particles->lifetime.colorFrom = {1, 1, 1, 1};
+    particles->lifetime.colorTo = {1, 1, 1, 0};
     particles->emission.rateOverTime = 0;
     particles->emission.bursts = {{0, 60}};
     particles->shape.shape = engine::ParticleShape::Hemisphere;
@@ -256,6 +263,13 @@ void BuildDrop(engine::GameObject& root, DropItem& drop, engine::SpriteRenderer*
 
 void RegisterWorldPrefabs() {
     RegisterTreeModels();
+    // The two passes an outlined object gets.
+    for (auto [path, pass] : {std::pair{"Materials/OutlineMask", engine::Material::Pass::OutlineMask},
+                              std::pair{"Materials/OutlineFill", engine::Material::Pass::OutlineFill}}) {
+        auto material = engine::Material::Create(Color::White(), std::string(path).substr(10));
+        material->pass = pass;
+        engine::Resources::Register<engine::Material>(path, material);
+    }
     for (int variant = 0; variant < 2; ++variant) {
         std::string folder(EnumName(static_cast<ObjPath>(variant)));
         engine::Resources::RegisterPrefab(

@@ -12,10 +12,12 @@ float NoteHz(int semitonesFromA4) {
     return 440.0f * std::pow(2.0f, static_cast<float>(semitonesFromA4) / 12.0f);
 }
 
+size_t Synth::Frames(int sampleRate, float seconds) {
+    return static_cast<size_t>(std::max(1.0f, seconds * static_cast<float>(sampleRate)));
+}
+
 Synth::Synth(int sampleRate, float seconds, bool loop)
-    : rate_(sampleRate),
-      loop_(loop),
-      buffer_(static_cast<size_t>(std::max(1.0f, seconds * sampleRate)), 0.0f) {}
+    : rate_(sampleRate), loop_(loop), buffer_(Frames(sampleRate, seconds), 0.0f) {}
 
 void Synth::Add(int64_t index, float value) {
     const int64_t n = static_cast<int64_t>(buffer_.size());

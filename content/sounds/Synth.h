@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -10,6 +11,8 @@ namespace grove::content {
 class Synth {
   public:
     Synth(int sampleRate, float seconds, bool loop = false);
+    // The frames of a clip of that length.
+    static size_t Frames(int sampleRate, float seconds);
 
     int sampleRate() const { return rate_; }
     float seconds() const { return static_cast<float>(buffer_.size()) / static_cast<float>(rate_); }

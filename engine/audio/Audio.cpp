@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/MixerAudioBackend.h"
+#include "engine/audio/detail/AudioBackend.h"
+#include "engine/audio/detail/MixerAudioBackend.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Statics.h"
 #include "engine/core/Time.h"

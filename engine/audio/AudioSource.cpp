@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/audio/Audio.h"
-#include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/audio/detail/AudioBackend.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 

@@ -48,7 +48,34 @@ glm::vec3 Outward(const glm::vec3& p) {
 
 }  // namespace
 
+namespace {
+// The enabled systems.
+std::vector<ParticleSystem*>& Enabled() {
+    static std::vector<ParticleSystem*> list;
+    return list;
+}
+void Unlist(ParticleSystem* system) {
+    auto& list = Enabled();
+    list.erase(std::remove(list.begin(), list.end(), system), list.end());
+}
+}  // namespace
+
+bool ParticleSystem::AnyAlive() {
+    for (ParticleSystem* system : Enabled())
+        if (system->IsAlive()) return true;
+    return false;
+}
+
+ParticleSystem::~ParticleSystem() {
+    Unlist(this);
+}
+
+void ParticleSystem::OnDisable() {
+    Unlist(this);
+}
+
 void ParticleSystem::OnEnable() {
+    if (std::find(Enabled().begin(), Enabled().end(), this) == Enabled().end()) Enabled().push_back(this);
     if (main.playOnAwake) {
         playing_ = false;
         Play();

@@ -101,8 +101,14 @@ class ParticleSystem : public Behaviour {
     // Runs the system for dt seconds (LateUpdate does this with the frame time).
     void Simulate(float dt);
 
+    // Some enabled system is emitting or has particles left (something on screen moves fast).
+    static bool AnyAlive();
+
+    ~ParticleSystem() override;
+
   protected:
     void OnEnable() override;
+    void OnDisable() override;
     void LateUpdate() override;
 
   private:

@@ -39,7 +39,11 @@ int FrameLoop::lastFixedSteps() {
     return g_lastFixedSteps;
 }
 
-void FrameLoop::Step(float unscaledDt) {
+void FrameLoop::Render() {
+    if (hooks().render) hooks().render();
+}
+
+void FrameLoop::Step(float unscaledDt, bool draw) {
     TimeState& t = Time::state();
     Hooks& h = hooks();
     unscaledDt = std::max(0.0f, unscaledDt);
@@ -76,7 +80,7 @@ void FrameLoop::Step(float unscaledDt) {
     if (h.tweenStep) h.tweenStep();
     World::RunLateUpdate();
     if (h.audioStep) h.audioStep();
-    if (h.render) h.render();
+    if (draw && h.render) h.render();
     World::RunDestroys();
     SceneManager::ProcessPending();
 }

@@ -18,8 +18,11 @@ class FrameLoop {
     };
     static Hooks& hooks();
 
-    // Advances the clocks by one frame of `unscaledDt` seconds and runs every phase.
-    static void Step(float unscaledDt);
+    // Advances the clocks by one frame of `unscaledDt` seconds and runs every phase; without
+    // `draw` the render phase is left out (drawing changes no game state).
+    static void Step(float unscaledDt, bool draw = true);
+    // Draws the current state once more, outside a frame (a screenshot after the last one).
+    static void Render();
     // Focus changes reach every live behaviour's OnApplicationFocus.
     static void SetFocus(bool hasFocus);
     static bool hasFocus();

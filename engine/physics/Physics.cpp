@@ -325,7 +325,13 @@ void Physics::Step(float dt) {
     for (size_t i = 0; i < p.bodies.size(); ++i) Integrate(p, p.bodies[i], dt);
     for (size_t i = 0; i < p.colliders.size(); ++i) PhysicsWorld::Sync(p, p.colliders[i]);
     if (!p.world) return;
-    p.world->Step(dt, 1, 1);
+    // Every body is placed by Sync and never moves by itself, so a full world step (solving
+    // islands, integrating, and timing each phase with the wall clock) only costs time: finding
+    // new overlaps and updating the existing ones is all the sensors need. The world hands its
+    // contact manager out read-only; it is the world's own, never a constant object.
+    auto& contacts = const_cast<b2ContactManager&>(p.world->GetContactManager());
+    contacts.FindNewContacts();
+    contacts.Collide();
 
     std::map<PairKey, Pair> now;
     for (b2Contact* contact = p.world->GetContactList(); contact; contact = contact->GetNext()) {

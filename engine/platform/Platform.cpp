@@ -6,8 +6,12 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/input/Input.h"
 #include "engine/loop/FrameLoop.h"
+#include "engine/platform/FramePacer.h"
+#include "engine/render/Camera.h"
 
 namespace engine {
 namespace {
@@ -27,8 +31,14 @@ const char* KeyName(SDL_Keycode key) {
     return nullptr;
 }
 
-// Window events of one frame: pointer, keys, focus, size, close.
-void PumpEvents(SDL_Renderer* renderer) {
+// What the window's events of one frame tell the pacing.
+struct WindowState {
+    bool touched = false;  // a pointer or key event
+    bool visible = true;   // neither minimised nor hidden
+};
+
+// Window events of one frame: pointer, keys, focus, visibility, close.
+void PumpEvents(WindowState& w) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
@@ -36,29 +46,51 @@ void PumpEvents(SDL_Renderer* renderer) {
                 g_quit = true;
                 break;
             case SDL_MOUSEBUTTONDOWN:
+                w.touched = true;
                 if (e.button.button == SDL_BUTTON_LEFT)
                     Input::PointerDown({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
                 break;
             case SDL_MOUSEBUTTONUP:
+                w.touched = true;
                 if (e.button.button == SDL_BUTTON_LEFT)
                     Input::PointerUp({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
                 break;
             case SDL_MOUSEMOTION:
+                w.touched = true;
                 Input::PointerMove({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
                 break;
             case SDL_KEYDOWN:
+                w.touched = true;
                 if (!e.key.repeat)
                     if (const char* name = KeyName(e.key.keysym.sym)) Input::KeyDown(name);
                 break;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) FrameLoop::SetFocus(false);
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) FrameLoop::SetFocus(true);
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        FrameLoop::SetFocus(false);
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        FrameLoop::SetFocus(true);
+                        break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                    case SDL_WINDOWEVENT_HIDDEN:
+                        w.visible = false;
+                        break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_SHOWN:
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_MAXIMIZED:
+                        w.visible = true;
+                        w.touched = true;
+                        break;
+                    default:
+                        break;
+                }
                 break;
             default:
                 break;
         }
     }
-    (void)renderer;
 }
 
 bool Done(const RunOptions& o, const RunResult& r) {
@@ -74,13 +106,22 @@ void Screenshot(const RunOptions& o, RunResult& r) {
     if (!r.screenshotSaved) Log::Error("Screenshot: could not write " + o.screenshot);
 }
 
+// Whether the frame about to run (counted from 1) is the one whose picture is written: the one
+// named, else the last one where the run's length says so in advance.
+bool IsScreenshotFrame(const RunOptions& o, const RunResult& r, float frameSeconds) {
+    long long frame = r.frames + 1;
+    if (o.screenshotFrame > 0) return frame == o.screenshotFrame;
+    if (o.frames >= 0 && frame >= o.frames) return true;
+    return o.seconds >= 0 && r.runSeconds + frameSeconds >= o.seconds - 1e-9;
+}
+
 RunResult RunHeadless(const RunOptions& o) {
     RunResult r;
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     SDL_Surface* surface = nullptr;
     SDL_Renderer* renderer = nullptr;
-    bool draw = o.renderHeadless || !o.screenshot.empty();
-    if (draw) {
+    bool wantShot = !o.screenshot.empty();
+    if (o.renderHeadless || wantShot) {
         surface = SDL_CreateRGBSurfaceWithFormat(0, o.width, o.height, 32, SDL_PIXELFORMAT_ARGB8888);
         renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
         if (!renderer)
@@ -88,25 +129,54 @@ RunResult RunHeadless(const RunOptions& o) {
         else if (o.onRenderer)
             o.onRenderer(renderer);
     }
+    bool shotTaken = false;
+    bool lastDrawn = false;
     auto wallStart = std::chrono::steady_clock::now();
     while (!Done(o, r)) {
         Input::BeginFrame();
         if (o.beforeFrame) o.beforeFrame();
         Clock::Advance(std::chrono::duration<double>(kHeadlessFrame));
-        FrameLoop::Step(kHeadlessFrame);
+        // Only the frame that is written is drawn: drawing changes no game state.
+        bool shotFrame = wantShot && !shotTaken && IsScreenshotFrame(o, r, kHeadlessFrame);
+        lastDrawn = o.renderHeadless || shotFrame;
+        FrameLoop::Step(kHeadlessFrame, lastDrawn);
         ++r.frames;
         r.runSeconds += kHeadlessFrame;
+        if (shotFrame && (o.screenshotFrame > 0 || Done(o, r))) {
+            Screenshot(o, r);
+            shotTaken = true;
+        }
         if (o.speed > 0) {
             auto due = wallStart + std::chrono::duration<double>(r.runSeconds / o.speed);
             std::this_thread::sleep_until(due);
         }
     }
-    Screenshot(o, r);
+    // A run ended by a condition nobody could foresee (a scene, a quit request) is drawn as it
+    // stands; so is a named frame the run never reached.
+    if (wantShot && !shotTaken) {
+        if (o.screenshotFrame > 0)
+            Log::Warning("Screenshot: the run ended after " + std::to_string(r.frames) +
+                         " frames, before frame " + std::to_string(o.screenshotFrame) +
+                         "; the last frame is written");
+        if (!lastDrawn) FrameLoop::Render();
+        Screenshot(o, r);
+    }
     r.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     if (o.onRenderer && renderer) o.onRenderer(nullptr);
     if (renderer) SDL_DestroyRenderer(renderer);
     if (surface) SDL_FreeSurface(surface);
     return r;
+}
+
+// Something on screen moves fast: a particle system runs, or the camera travels.
+bool FastMotion(glm::vec3& lastCamera) {
+    if (ParticleSystem::AnyAlive()) return true;
+    Camera* camera = Camera::main();
+    if (!camera) return false;
+    glm::vec3 p = camera->transform()->position();
+    bool moved = glm::distance(p, lastCamera) > 1e-3f;
+    lastCamera = p;
+    return moved;
 }
 
 RunResult RunWindow(const RunOptions& o) {
@@ -129,35 +199,60 @@ RunResult RunWindow(const RunOptions& o) {
         SDL_DestroyWindow(window);
         return r;
     }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    Log::Info(std::string("Window renderer: ") + (info.name ? info.name : "?") +
+              ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? ", vsync" : ", no vsync: capped by sleeping"));
     if (o.onRenderer) o.onRenderer(renderer);
-    auto wallStart = std::chrono::steady_clock::now();
+    using clock = std::chrono::steady_clock;
+    auto wallStart = clock::now();
     auto last = wallStart;
+    auto seconds = [&](clock::time_point t) { return std::chrono::duration<double>(t - wallStart).count(); };
+    FramePacer pacer;
+    WindowState state;
+    glm::vec3 lastCamera(0.0f);
     bool screenshotTaken = false;
     while (!Done(o, r)) {
-        auto now = std::chrono::steady_clock::now();
+        auto now = clock::now();
         float dt = std::chrono::duration<float>(now - last).count();
         last = now;
         Input::BeginFrame();
-        PumpEvents(renderer);
+        state.touched = false;
+        PumpEvents(state);
+        if (state.touched || Input::GetMouseButton()) pacer.Touched(seconds(now));
+        pacer.SetActiveHz(Time::targetFrameRate());
+        FramePacer::Mode mode =
+            pacer.Next(seconds(now), FrameLoop::hasFocus(), state.visible, FastMotion(lastCamera));
+        bool draw = FramePacer::Draws(mode);
         if (o.beforeFrame) o.beforeFrame();
-        FrameLoop::Step(dt);
+        FrameLoop::Step(dt, draw);
         ++r.frames;
         r.runSeconds += dt;
-        // The pixels are read before present: afterwards the back buffer is undefined.
-        if (Done(o, r) && !screenshotTaken) {
-            Screenshot(o, r);
-            screenshotTaken = true;
+        if (draw) {
+            // The pixels are read before present: afterwards the back buffer is undefined.
+            bool shot = o.screenshotFrame > 0 ? r.frames >= o.screenshotFrame : Done(o, r);
+            if (shot && !screenshotTaken) {
+                Screenshot(o, r);
+                screenshotTaken = true;
+            }
+            SDL_RenderPresent(renderer);
         }
-        SDL_RenderPresent(renderer);
-        // Without vsync (software renderer) keep near the target frame rate.
-        int fps = Time::targetFrameRate();
-        if (fps > 0) {
-            auto frameEnd = now + std::chrono::duration<double>(1.0 / fps);
-            if (std::chrono::steady_clock::now() < frameEnd) std::this_thread::sleep_until(frameEnd);
+        // Vsync may not block (or not be offered): the pacing sleeps out the rest of the frame.
+        // While hidden the wait ends early at the next event, so a restore is drawn at once.
+        auto due = now + std::chrono::duration_cast<clock::duration>(
+                             std::chrono::duration<double>(pacer.Interval(mode)));
+        if (mode == FramePacer::Mode::Hidden) {
+            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(due - clock::now()).count();
+            if (left > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(left));
+        } else if (clock::now() < due) {
+            std::this_thread::sleep_until(due);
         }
     }
-    if (!screenshotTaken) Screenshot(o, r);
-    r.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    if (!screenshotTaken) {
+        FrameLoop::Render();
+        Screenshot(o, r);
+    }
+    r.wallSeconds = std::chrono::duration<double>(clock::now() - wallStart).count();
     if (o.onRenderer) o.onRenderer(nullptr);
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);

@@ -18,7 +18,8 @@ struct RunOptions {
     std::string title = "Grove";
     // Headless: draw frames only when a screenshot is wanted (drawing changes no game state).
     bool renderHeadless = false;
-    std::string screenshot;  // PNG written after the last frame
+    std::string screenshot;         // PNG written after the last frame
+    long long screenshotFrame = 0;  // > 0: the PNG is of this frame (counted from 1) instead
 
     // The renderer is ready (window or software surface), or gone (null); hand it to the drawing code.
     std::function<void(SDL_Renderer*)> onRenderer;

@@ -10,6 +10,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SmoothDamp.h"
 #include "engine/render/Texture.h"
+#include "engine/render/detail/WorldPass.h"
 
 namespace engine {
 namespace {
@@ -99,6 +100,14 @@ SDL_Rect Camera::pixelRect() const {
     r.h = std::max(1, static_cast<int>(std::lround(rect.w * h)));
     r.y = static_cast<int>(std::lround((1.0f - rect.y - rect.w) * h));
     return r;
+}
+
+int Camera::pixelWidth() const {
+    return pixelRect().w;
+}
+
+int Camera::pixelHeight() const {
+    return pixelRect().h;
 }
 
 float Camera::aspect() const {

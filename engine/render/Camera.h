@@ -1,16 +1,16 @@
 #pragma once
-#include <SDL.h>
-
 #include <glm/glm.hpp>
 #include <memory>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/render/Color.h"
-#include "engine/render/WorldPass.h"
+
+struct SDL_Rect;
 
 namespace engine {
 
+struct CameraView;
 class Texture;
 
 struct Ray {
@@ -72,8 +72,8 @@ class Camera : public Behaviour {
 
     // The pixel rectangle drawn (of the screen or of the target texture), y down.
     SDL_Rect pixelRect() const;
-    int pixelWidth() const { return pixelRect().w; }
-    int pixelHeight() const { return pixelRect().h; }
+    int pixelWidth() const;
+    int pixelHeight() const;
     float aspect() const;
 
     // x, y in pixels; z the distance in front of the camera (negative behind it).

@@ -1,5 +1,7 @@
 #include "engine/render/Color.h"
 
+#include <SDL.h>
+
 namespace engine {
 namespace {
 int HexDigit(char c) {
@@ -20,6 +22,10 @@ std::optional<Color> Color::FromHex(std::string_view hex) {
         bytes[i / 2] = static_cast<uint8_t>(hi * 16 + lo);
     }
     return FromBytes(bytes[0], bytes[1], bytes[2], bytes[3]);
+}
+
+SDL_Color Color::ToSDL() const {
+    return {ToByte(r), ToByte(g), ToByte(b), ToByte(a)};
 }
 
 }  // namespace engine

@@ -1,10 +1,10 @@
 #pragma once
-#include <SDL.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string_view>
+
+struct SDL_Color;
 
 namespace engine {
 
@@ -35,7 +35,7 @@ struct Color {
     }
 
     static uint8_t ToByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
-    SDL_Color ToSDL() const { return {ToByte(r), ToByte(g), ToByte(b), ToByte(a)}; }
+    SDL_Color ToSDL() const;
 };
 
 }  // namespace engine

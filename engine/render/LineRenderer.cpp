@@ -1,7 +1,7 @@
 #include "engine/render/LineRenderer.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/render/WorldPass.h"
+#include "engine/render/detail/WorldPass.h"
 
 namespace engine {
 

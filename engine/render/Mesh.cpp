@@ -87,4 +87,23 @@ std::shared_ptr<Mesh> Mesh::Plane(float size, Color color) {
     return m;
 }
 
+std::vector<glm::vec3> Mesh::Normals() const {
+    std::vector<glm::vec3> normals(vertices_.size(), glm::vec3(0.0f));
+    const size_t n = vertices_.size();
+    for (size_t t = 0; t + 2 < indices_.size(); t += 3) {
+        uint32_t a = indices_[t], b = indices_[t + 1], c = indices_[t + 2];
+        if (a >= n || b >= n || c >= n) continue;
+        glm::vec3 face = glm::cross(vertices_[b] - vertices_[a], vertices_[c] - vertices_[a]);
+        float len = glm::length(face);
+        if (len < 1e-12f) continue;
+        face /= len;
+        normals[a] += face, normals[b] += face, normals[c] += face;
+    }
+    for (glm::vec3& v : normals) {
+        float len = glm::length(v);
+        if (len > 1e-12f) v /= len;
+    }
+    return normals;
+}
+
 }  // namespace engine

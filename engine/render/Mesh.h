@@ -25,12 +25,19 @@ class Mesh {
     void SetColors(std::vector<Color> perVertex) { vertexColors_ = std::move(perVertex); }
     void SetFaceColors(std::vector<Color> perTriangle) { faceColors_ = std::move(perTriangle); }
     void SetUVs(std::vector<glm::vec2> uvs) { uvs_ = std::move(uvs); }
+    // Texture-coordinate set 3 (the fourth), three components a vertex: outlines keep their
+    // smoothed normals there.
+    void SetUV3(std::vector<glm::vec3> uv3) { uv3_ = std::move(uv3); }
 
     const std::vector<glm::vec3>& vertices() const { return vertices_; }
     const std::vector<uint32_t>& triangles() const { return indices_; }
     const std::vector<Color>& colors() const { return vertexColors_; }
     const std::vector<Color>& faceColors() const { return faceColors_; }
     const std::vector<glm::vec2>& uvs() const { return uvs_; }
+    const std::vector<glm::vec3>& uv3() const { return uv3_; }
+    // One normal a vertex: the normalised sum of the outward normals of the faces that use it
+    // (flat-shaded meshes split their corners, so each corner takes its face's normal).
+    std::vector<glm::vec3> Normals() const;
     int vertexCount() const { return static_cast<int>(vertices_.size()); }
     int triangleCount() const { return static_cast<int>(indices_.size() / 3); }
 
@@ -53,6 +60,7 @@ class Mesh {
     std::vector<Color> vertexColors_;
     std::vector<Color> faceColors_;
     std::vector<glm::vec2> uvs_;
+    std::vector<glm::vec3> uv3_;
     glm::vec3 boundsCenter_{0.0f}, boundsExtents_{0.0f};
 };
 
@@ -66,6 +74,16 @@ struct Material {
     glm::vec2 offset{0.0f, 0.0f};
     bool lit = true;
     bool doubleSided = false;
+
+    // The two extra passes of an outline, listed after a renderer's own material: the mask marks
+    // the object's pixels where its depth test passes; the fill draws the object pushed out by
+    // `outlineWidth` pixels along its smoothed normals (texture-coordinate set 3) in `color`,
+    // outside the mask, where its depth test passes. Depth tests compare with what is drawn at
+    // the pixel: 1 never, 2 less, 4 less or equal, 5 greater, 8 always.
+    enum class Pass { Surface, OutlineMask, OutlineFill };
+    Pass pass = Pass::Surface;
+    int zTest = 4;
+    float outlineWidth = 0;
 
     static std::shared_ptr<Material> Create(Color color, std::string name = {}) {
         auto m = std::make_shared<Material>();

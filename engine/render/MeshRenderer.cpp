@@ -6,7 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Texture.h"
-#include "engine/render/WorldPass.h"
+#include "engine/render/detail/WorldPass.h"
 
 namespace engine {
 namespace {
@@ -42,6 +42,15 @@ Material& MeshRenderer::material() {
     return *shared_;
 }
 
+bool MeshRenderer::RemoveMaterial(const Material* material) {
+    for (auto it = extra_.rbegin(); it != extra_.rend(); ++it)
+        if (it->get() == material) {
+            extra_.erase(std::next(it).base());
+            return true;
+        }
+    return false;
+}
+
 void MeshRenderer::Draw(WorldPass& pass) {
     if (!mesh_ || mesh_->triangleCount() == 0) return;
     const CameraView& view = pass.view();
@@ -71,6 +80,7 @@ void MeshRenderer::Draw(WorldPass& pass) {
     bool hasUv = uvs.size() >= verts.size();
     Texture* texture = mat.texture.get();
     const size_t n = verts.size();
+    const uint32_t firstItem = pass.itemCount();
     for (size_t t = 0; t + 2 < idx.size(); t += 3) {
         uint32_t k[3] = {idx[t], idx[t + 1], idx[t + 2]};
         if (k[0] >= n || k[1] >= n || k[2] >= n) continue;
@@ -105,6 +115,42 @@ void MeshRenderer::Draw(WorldPass& pass) {
         }
         pass.Add(wv[0], wv[1], wv[2], sortingOrder(), (a.z + b.z + c.z) * (1.0f / 3.0f), faceTexture, blend);
     }
+    DrawOutline(pass, mv, firstItem);
+}
+
+void MeshRenderer::DrawOutline(WorldPass& pass, const glm::mat4& modelView, uint32_t firstItem) const {
+    const Material* mask = nullptr;
+    const Material* fill = nullptr;
+    for (const auto& m : extra_) {
+        if (!m) continue;
+        if (m->pass == Material::Pass::OutlineMask) mask = m.get();
+        if (m->pass == Material::Pass::OutlineFill) fill = m.get();
+    }
+    if (!mask || !fill) return;
+    const CameraView& view = pass.view();
+    const auto& verts = mesh_->vertices();
+    const auto& normals = mesh_->uv3();
+    const auto& idx = mesh_->triangles();
+    // Each vertex pushed out along its smoothed normal by the width in pixels at its depth.
+    glm::mat3 normalToCamera = glm::transpose(glm::inverse(glm::mat3(modelView)));
+    float pixelsPerUnit = view.pixels.h * 0.5f / view.tanHalfY;
+    static std::vector<glm::vec3> pushed;
+    pushed.resize(verts.size());
+    for (size_t i = 0; i < verts.size(); ++i) {
+        glm::vec3 c(modelView * glm::vec4(verts[i], 1.0f));
+        glm::vec3 normal = i < normals.size() ? normalToCamera * normals[i] : glm::vec3(0.0f);
+        float len = glm::length(normal);
+        float reach = fill->outlineWidth * std::max(c.z, view.nearClip) / pixelsPerUnit;
+        pushed[i] = len > 1e-6f ? c + normal * (reach / len) : c;
+    }
+    static std::vector<glm::vec3> hull;
+    hull.clear();
+    const size_t n = verts.size();
+    for (size_t t = 0; t + 2 < idx.size(); t += 3) {
+        if (idx[t] >= n || idx[t + 1] >= n || idx[t + 2] >= n) continue;
+        hull.insert(hull.end(), {pushed[idx[t]], pushed[idx[t + 1]], pushed[idx[t + 2]]});
+    }
+    pass.AddOutline(firstItem, hull, mask->zTest, fill->zTest, fill->color);
 }
 
 }  // namespace engine

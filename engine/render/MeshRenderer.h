@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "engine/render/Drawable.h"
 #include "engine/render/Mesh.h"
@@ -23,15 +24,29 @@ class MeshRenderer : public Drawable {
     // This renderer's own copy of its material, made on first use, so changes touch only it.
     Material& material();
 
+    // Materials drawn after the first one, such as the two passes of an outline.
+    const std::vector<std::shared_ptr<Material>>& extraMaterials() const { return extra_; }
+    void AddMaterial(std::shared_ptr<Material> material) { extra_.push_back(std::move(material)); }
+    // Takes the last occurrence of the material off the list; false when it is not there.
+    bool RemoveMaterial(const Material* material);
+
     void Draw(WorldPass& pass) override;
 
-    // A copy draws the same mesh and material; its own instance is made afresh when asked for.
+    // A copy draws the same mesh and materials; its own instance is made afresh when asked for.
     MeshRenderer(const MeshRenderer& other)
-        : Drawable(other), mesh_(other.mesh_), shared_(other.shared_), ownsInstance_(false) {}
+        : Drawable(other),
+          mesh_(other.mesh_),
+          shared_(other.shared_),
+          extra_(other.extra_),
+          ownsInstance_(false) {}
 
   private:
+    // The outline of the mask and fill passes among the extra materials, if both are there.
+    void DrawOutline(WorldPass& pass, const glm::mat4& modelView, uint32_t firstItem) const;
+
     std::shared_ptr<Mesh> mesh_;
     std::shared_ptr<Material> shared_;
+    std::vector<std::shared_ptr<Material>> extra_;
     bool ownsInstance_ = false;
 };
 

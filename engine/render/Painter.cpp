@@ -5,7 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/SpriteAtlas.h"
-#include "engine/render/TextRenderer.h"
+#include "engine/render/detail/TextRenderer.h"
 
 namespace engine {
 
@@ -252,7 +252,7 @@ Painter AtlasBuilder::Add(const std::string& spriteName, int w, int h, glm::vec2
     SDL_Rect cell{cursorX_, cursorY_, w, h};
     cursorX_ += w + pad_;
     shelfH_ = std::max(shelfH_, h);
-    atlas_->Add(Sprite::Create(pages_.back(), cell, spriteName, pivot, border));
+    atlas_->Add(Sprite::Create(pages_.back(), {cell.x, cell.y, cell.w, cell.h}, spriteName, pivot, border));
     return Painter(*pages_.back(), cell);
 }
 

@@ -11,8 +11,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Screen.h"
-#include "engine/render/TextRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/render/detail/TextRenderer.h"
 
 namespace engine {
 namespace {

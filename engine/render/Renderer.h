@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/GeometryBatch.h"
-#include "engine/render/WorldPass.h"
+#include "engine/render/detail/GeometryBatch.h"
+#include "engine/render/detail/WorldPass.h"
 
 namespace engine {
 

@@ -1,8 +1,10 @@
 #include "engine/render/Sprite.h"
 
+#include "engine/render/Texture.h"
+
 namespace engine {
 
-std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, SDL_Rect rect, std::string name,
+std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, PixelRect rect, std::string name,
                                        glm::vec2 pivot, glm::vec4 border) {
     auto s = std::make_shared<Sprite>();
     s->name = std::move(name);
@@ -15,7 +17,7 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, SDL_Rec
 
 std::shared_ptr<Sprite> Sprite::Whole(std::shared_ptr<Texture> texture, std::string name) {
     if (!texture) return nullptr;
-    SDL_Rect r{0, 0, texture->width(), texture->height()};
+    PixelRect r{0, 0, texture->width(), texture->height()};
     return Create(std::move(texture), r, std::move(name));
 }
 

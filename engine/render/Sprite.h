@@ -1,25 +1,25 @@
 #pragma once
-#include <SDL.h>
-
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
 
-#include "engine/render/Texture.h"
+#include "engine/render/PixelRect.h"
 
 namespace engine {
+
+class Texture;
 
 // A region of a texture (usually a cell of an atlas), with a pivot and an optional 9-slice
 // border; `border` is left, bottom, right, top in texture pixels.
 struct Sprite {
     std::string name;
     std::shared_ptr<Texture> texture;
-    SDL_Rect rect{0, 0, 0, 0};
+    PixelRect rect;
     glm::vec2 pivot{0.5f, 0.5f};
     glm::vec4 border{0.0f};
     float pixelsPerUnit = 100.0f;
 
-    static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, SDL_Rect rect,
+    static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, PixelRect rect,
                                           std::string name = {}, glm::vec2 pivot = {0.5f, 0.5f},
                                           glm::vec4 border = glm::vec4(0.0f));
     // The whole texture as one sprite.

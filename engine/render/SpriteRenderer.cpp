@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Painter.h"
-#include "engine/render/WorldPass.h"
+#include "engine/render/detail/WorldPass.h"
 
 namespace engine {
 namespace {

@@ -4,7 +4,7 @@
 namespace engine {
 
 // The folder that holds everything a run keeps: the preference store, its backups, traces.
-// The app sets it from the command line; until then nothing is written to disk.
+// The app sets it from the command line; while it is unset nothing is written to disk.
 class DataFolder {
   public:
     static void Set(const std::filesystem::path& folder);

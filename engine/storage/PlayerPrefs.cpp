@@ -211,6 +211,12 @@ void PlayerPrefs::DeleteAll() {
     State().reported.clear();
 }
 
+PlayerPrefs::Transaction::Transaction() : begun_(Database().Begin()) {}
+
+PlayerPrefs::Transaction::~Transaction() {
+    if (begun_) Database().Commit();
+}
+
 void PlayerPrefs::Save() {
     Database().RequestSync();
 }

@@ -75,6 +75,19 @@ class PlayerPrefs {
 
     // The open database itself (opened in memory when nothing is open).
     static PrefsDatabase& Database();
+
+    // While one lives, every write joins one transaction, committed when the outermost ends:
+    // a crash keeps all of them or none.
+    class Transaction {
+      public:
+        Transaction();
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+
+      private:
+        bool begun_ = false;
+    };
 };
 
 }  // namespace engine

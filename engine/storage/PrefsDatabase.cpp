@@ -8,7 +8,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
-#include "engine/storage/BackgroundSync.h"
+#include "engine/storage/detail/BackgroundSync.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -620,7 +620,31 @@ std::string PrefsDatabase::Check() {
     return CheckDatabase(db_);
 }
 
+bool PrefsDatabase::Begin() {
+    if (transactionDepth_++ > 0 || readOnly_) return true;
+    if (Exec("BEGIN IMMEDIATE")) return true;
+    Log::Error("Preference store: a transaction cannot begin: " + ErrorText(db_));
+    transactionDepth_ = 0;
+    return false;
+}
+
+bool PrefsDatabase::Commit() {
+    if (transactionDepth_ == 0 || --transactionDepth_ > 0 || readOnly_) return true;
+    bool committed = Exec("COMMIT");
+    if (!committed) Log::Error("Preference store: a transaction cannot commit: " + ErrorText(db_));
+    if (syncAfterCommit_) {
+        syncAfterCommit_ = false;
+        Sync();
+    }
+    return committed;
+}
+
 bool PrefsDatabase::Sync() {
+    // A checkpoint cannot run inside the connection's own transaction.
+    if (transactionDepth_ > 0) {
+        syncAfterCommit_ = true;
+        return true;
+    }
     // In memory there is nothing to sync; the pragma answers a busy flag of -1 then.
     if (file_.empty()) return true;
     // A checkpoint of the worker's still running would make this one give up at once.

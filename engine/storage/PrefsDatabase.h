@@ -110,6 +110,12 @@ class PrefsDatabase {
     // The file, or empty for a store in memory.
     const std::filesystem::path& file() const { return file_; }
 
+    // The writes between Begin and the matching Commit are one transaction: after a crash the
+    // file holds all of them or none. Nested pairs join the outermost one; a sync asked for
+    // meanwhile runs after the commit.
+    bool Begin();
+    bool Commit();
+
     // Moves the log into the file and syncs it: durable against power loss as well. Blocks.
     bool Sync();
     // The same, done by a worker so the caller never waits for the disk (falls back to Sync
@@ -176,6 +182,8 @@ class PrefsDatabase {
     std::map<std::string, std::optional<PrefValue>, std::less<>> pending_;
     bool pendingDeleteAll_ = false;
     bool failing_ = false;
+    int transactionDepth_ = 0;
+    bool syncAfterCommit_ = false;
     bool readOnly_ = false;
 };
 

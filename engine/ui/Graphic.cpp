@@ -1,14 +1,23 @@
 #include "engine/ui/Graphic.h"
 
+#include <SDL.h>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
 
-void UIMesh::AddVertex(glm::vec2 p, glm::vec2 uv, SDL_Color color) {
+void UIMesh::Clear() {
+    vertices.clear();
+    indices.clear();
+    texture = nullptr;
+    snapToPixels = false;
+}
+
+void UIMesh::AddVertex(glm::vec2 p, glm::vec2 uv, Color color) {
     SDL_Vertex v;
     v.position = {p.x, p.y};
-    v.color = color;
+    v.color = color.ToSDL();
     v.tex_coord = {uv.x, uv.y};
     vertices.push_back(v);
 }
@@ -17,7 +26,7 @@ void UIMesh::AddTriangle(int a, int b, int c) {
     indices.insert(indices.end(), {a, b, c});
 }
 
-void UIMesh::AddQuad(const Rect& r, glm::vec4 uv, SDL_Color color) {
+void UIMesh::AddQuad(const Rect& r, glm::vec4 uv, Color color) {
     int base = static_cast<int>(vertices.size());
     // Top-left, top-right, bottom-right, bottom-left (y up), split along the shared diagonal.
     AddVertex({r.xMin(), r.yMax()}, {uv.x, uv.y}, color);

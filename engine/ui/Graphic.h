@@ -1,12 +1,12 @@
 #pragma once
-#include <SDL.h>
-
 #include <glm/glm.hpp>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/render/Color.h"
 #include "engine/ui/RectTransform.h"
+
+struct SDL_Vertex;
 
 namespace engine {
 
@@ -22,15 +22,10 @@ struct UIMesh {
     // Round positions to whole pixels when the element is not rotated (keeps text crisp).
     bool snapToPixels = false;
 
-    void Clear() {
-        vertices.clear();
-        indices.clear();
-        texture = nullptr;
-        snapToPixels = false;
-    }
+    void Clear();
     // `uv` is u0, v0 (top-left) and u1, v1 (bottom-right).
-    void AddQuad(const Rect& r, glm::vec4 uv, SDL_Color color);
-    void AddVertex(glm::vec2 p, glm::vec2 uv, SDL_Color color);
+    void AddQuad(const Rect& r, glm::vec4 uv, Color color);
+    void AddVertex(glm::vec2 p, glm::vec2 uv, Color color);
     void AddTriangle(int a, int b, int c);
 };
 

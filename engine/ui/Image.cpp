@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/PolygonClip.h"
 #include "engine/render/Texture.h"
+#include "engine/render/detail/PolygonClip.h"
 
 namespace engine {
 namespace {
@@ -39,7 +39,7 @@ void Image::Populate(UIMesh& mesh, const UIDrawContext&) {
     if (!rt) return;
     Rect r = rt->rect();
     if (r.width <= 0 || r.height <= 0) return;
-    SDL_Color c = drawColor().ToSDL();
+    Color c = drawColor();
     glm::vec4 uv = sprite_ ? sprite_->uv() : glm::vec4(0, 0, 1, 1);
     mesh.texture = sprite_ && sprite_->texture ? sprite_->texture.get() : nullptr;
     if (preserveAspect && sprite_ && sprite_->rect.h > 0 && type != Type::Sliced) {
@@ -71,7 +71,7 @@ void Image::Populate(UIMesh& mesh, const UIDrawContext&) {
     }
 }
 
-void Image::PopulateSliced(UIMesh& mesh, const Rect& r, SDL_Color c) const {
+void Image::PopulateSliced(UIMesh& mesh, const Rect& r, Color c) const {
     const Sprite& s = *sprite_;
     float tw = static_cast<float>(s.texture->width()), th = static_cast<float>(s.texture->height());
     float mult = pixelsPerUnitMultiplier > 0 ? pixelsPerUnitMultiplier : 1.0f;
@@ -100,7 +100,7 @@ void Image::PopulateSliced(UIMesh& mesh, const Rect& r, SDL_Color c) const {
         }
 }
 
-void Image::PopulateFilled(UIMesh& mesh, const Rect& r, glm::vec4 uv, SDL_Color c) const {
+void Image::PopulateFilled(UIMesh& mesh, const Rect& r, glm::vec4 uv, Color c) const {
     float fill = std::clamp(fillAmount, 0.0f, 1.0f);
     if (fill <= 0) return;
     if (fill >= 1) {
@@ -181,7 +181,7 @@ void RawImage::Populate(UIMesh& mesh, const UIDrawContext&) {
                            {{r.xMin(), r.yMin(), 0}, c, {u0, vBottom}}};
     bool inRange = u0 >= 0 && u1 <= 1 && vTop >= 0 && vBottom <= 1;
     if (inRange) {
-        mesh.AddQuad(r, {u0, vTop, u1, vBottom}, c.ToSDL());
+        mesh.AddQuad(r, {u0, vTop, u1, vBottom}, c);
         return;
     }
     size_t first = mesh.vertices.size();

@@ -39,8 +39,8 @@ class Image : public Graphic {
     float preferredHeight() const override;
 
   private:
-    void PopulateSliced(UIMesh& mesh, const Rect& r, SDL_Color c) const;
-    void PopulateFilled(UIMesh& mesh, const Rect& r, glm::vec4 uv, SDL_Color c) const;
+    void PopulateSliced(UIMesh& mesh, const Rect& r, Color c) const;
+    void PopulateFilled(UIMesh& mesh, const Rect& r, glm::vec4 uv, Color c) const;
     std::shared_ptr<Sprite> sprite_;
 };
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/TextRenderer.h"
+#include "engine/render/detail/TextRenderer.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
@@ -61,7 +61,7 @@ void Text::Populate(UIMesh& mesh, const UIDrawContext& context) {
     float top = r.yMax() - (r.height - th) * VerticalFraction(alignment);
     mesh.texture = tex;
     mesh.snapToPixels = true;
-    mesh.AddQuad({x, top - th, tw, th}, {0, 0, 1, 1}, Color(1, 1, 1, drawColor().a).ToSDL());
+    mesh.AddQuad({x, top - th, tw, th}, {0, 0, 1, 1}, Color(1, 1, 1, drawColor().a));
 }
 
 float Text::preferredWidth() const {

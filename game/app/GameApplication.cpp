@@ -7,6 +7,8 @@
 #include "engine/scene/SceneManager.h"
 #include "game/app/LoadingScene.h"
 #include "game/base/SKUtils.h"
+#include "game/services/AdManager.h"
+#include "game/ui/UGUITipsPanel.h"
 
 namespace grove {
 
@@ -27,6 +29,7 @@ void GameApplication::Awake() {
             _instance.Reset();
             StartupScene = "GameScene";
             SKUtils::tapticImpactHook = nullptr;
+            AdManager::tipHook = nullptr;
         });
     }
     _instance = this;
@@ -38,6 +41,7 @@ void GameApplication::Awake() {
     SKUtils::tapticImpactHook = [](SKUtils::TapticImpactType type) {
         if (GameApplication* app = _instance.get()) app->TapticImpact(static_cast<TapticImpactType>(type));
     };
+    AdManager::tipHook = [](const std::string& key) { UGUITipsPanel::PopupForTemp(key); };
 }
 
 void GameApplication::Start() {

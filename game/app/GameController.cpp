@@ -94,7 +94,7 @@ void GameController::ConvertAbsence() {
     if (!GamePlayerPrefs::HasKey(kOfflineKey)) return;
     double elapsed = GamePlayerPrefs::GetActionTimer(kOfflineKey, 0);
     GamePlayerPrefs::DeleteKey(kOfflineKey);
-    engine::Log::Error(fmt::format("离线时间 ：{}", elapsed));
+    engine::Log::Info(fmt::format("离线时间 ：{}", elapsed));
     GamePause::Remove(PauseReason::Focus);
     AbsenceReport report;
     report.back = engine::Clock::Now();

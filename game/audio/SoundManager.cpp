@@ -5,6 +5,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/tween/Tweens.h"
 #include "game/audio/SoundSwitch.h"
+#include "game/audio/SoundVolume.h"
 #include "game/config/SoundTemplate.h"
 
 namespace grove {
@@ -34,11 +35,19 @@ void SoundManager::Awake() {
     musicMuteKey_ = SoundSwitch::BackgroundMute().changed.Add([this](bool muted) {
         if (engine::AudioSource* music = sAudioBackgroundSource.get()) music->SetMute(muted);
     });
+    // A new music volume applies at once (ending a fade-in); effects take theirs when they start.
+    musicVolumeKey_ = SoundVolume::Music().changed.Add([this](float volume) {
+        if (engine::AudioSource* music = sAudioBackgroundSource.get()) {
+            engine::Tweens::Kill(music);
+            music->SetVolume(musicTableVolume_ * volume);
+        }
+    });
 }
 
 void SoundManager::OnDestroy() {
     SoundSwitch::EffectMute().changed.Remove(effectMuteKey_);
     SoundSwitch::BackgroundMute().changed.Remove(musicMuteKey_);
+    SoundVolume::Music().changed.Remove(musicVolumeKey_);
     Singleton<SoundManager>::OnDestroy();
 }
 
@@ -84,7 +93,8 @@ bool SoundManager::StartPlayer(engine::AudioSource& source, const std::string& p
         engine::Log::Warning("未找到音效文件{" + path + "}");
         return false;
     }
-    AudioSourcePool::Start(source, std::move(clip), loop, delay, volume, IsSoundEffectMute());
+    AudioSourcePool::Start(source, std::move(clip), loop, delay, volume * SoundVolume::Effect().Get(),
+                           IsSoundEffectMute());
     return true;
 }
 
@@ -110,6 +120,7 @@ void SoundManager::PlayBackground(const std::string& clipResName, float volume, 
     engine::AudioSource* music = sAudioBackgroundSource.get();
     if (music->isPlaying() && clipResName == sLastClipResName) return;
     sLastClipResName = clipResName;
+    musicTableVolume_ = volume;
     std::shared_ptr<engine::AudioClip> clip = LoadClip(clipResName);
     if (!clip) engine::Log::Warning("未找到音效文件{" + clipResName + "}");
     music->SetClip(std::move(clip));
@@ -123,7 +134,7 @@ void SoundManager::PlayBackground(const std::string& clipResName, float volume, 
                               [target](float v) {
                                   if (engine::AudioSource* m = target.get()) m->SetVolume(v);
                               },
-                              volume, fadeInDuration)
+                              volume * SoundVolume::Music().Get(), fadeInDuration)
         .SetTarget(music)
         .SetId(music)
         .SetUpdate(true);

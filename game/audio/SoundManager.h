@@ -90,7 +90,9 @@ class SoundManager : public Singleton<SoundManager> {
     std::vector<int> mWaitRemoveList;
     // Positional players, taken away once they have finished.
     std::vector<engine::Ref<engine::AudioSource>> players3D_;
-    engine::ListenerKey effectMuteKey_{}, musicMuteKey_{};
+    engine::ListenerKey effectMuteKey_{}, musicMuteKey_{}, musicVolumeKey_{};
+    // The music's own volume from the sound table, before the player's music volume.
+    float musicTableVolume_ = 1;
 };
 
 }  // namespace grove

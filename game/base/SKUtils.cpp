@@ -129,7 +129,8 @@ glm::vec2 WorldToUgui(const engine::GameObject& worldObj, const engine::RectTran
     glm::vec3 screen = camera.WorldToScreenPoint(worldObj.transform()->position());
     float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
     engine::Rect r = rect.rect();
-    return {(screen.x - w / 2) / w * r.width, (screen.y - h / 2) / h * r.height};
+    // Screen pixels run down, the interface's y runs up.
+    return {(screen.x - w / 2) / w * r.width, (h / 2 - screen.y) / h * r.height};
 }
 
 bool ScreenPositionToCanvasPoint(const engine::RectTransform& rect, glm::vec2 pos, glm::vec2& local) {

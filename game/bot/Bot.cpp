@@ -88,6 +88,14 @@ bool Bot::TapSomething(double now) {
             return true;
         }
     }
+    // A shop window covers the order strip: it is worked until it closes.
+    auto shop = [this] {
+        Release();
+        if (rest_ > 0) return true;
+        shopper_.Act(frame_, [this](glm::vec2 at) { Tap(at); });
+        return true;
+    };
+    if (shopper_.Busy()) return shop();
     // Now and then the equipment: it keeps the finger until its windows are closed again.
     if (BotOutfitter::Move move = outfitter_.Next(now); move.busy) {
         Release();
@@ -116,6 +124,7 @@ bool Bot::TapSomething(double now) {
         Tap(ScreenOf(*card->transform()));
         return true;
     }
+    if (shopper_.WantsToShop(frame_)) return shop();
     return false;
 }
 
@@ -189,6 +198,13 @@ void Bot::Step(double now) {
         return;
     }
     if (TapSomething(now)) return;
+    if (auto buff = booster_.NextTap(now)) {
+        Release();
+        if (rest_ > 0) return;
+        Tap(*buff);
+        booster_.Tapped(now);
+        return;
+    }
     Walk(now);
 }
 

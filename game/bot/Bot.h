@@ -4,6 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "game/bot/BotBooster.h"
+#include "game/bot/BotShopper.h"
 #include "game/bot/BotCollector.h"
 #include "game/bot/BotOutfitter.h"
 
@@ -12,9 +14,10 @@ namespace grove {
 class TaskController;
 
 // Plays the game through the pointer, like a player with one finger: it walks to the nearest
-// ripe tree or drop by dragging the joystick, hands in complete orders by tapping their cards and
-// closes the level-up window. It reads the world only through public accessors and feeds
-// engine::Input once per frame (before the frame's step).
+// ripe tree or drop by dragging the joystick, hands in complete orders by tapping their cards,
+// switches buffs on when they are free or affordable and closes the level-up window; with nothing
+// to hand in it buys what is cheapest (BotShopper). It reads the world only through public
+// accessors and feeds engine::Input once per frame (before the frame's step).
 class Bot {
   public:
     // Where the finger presses to walk: the middle of the map view, clear of the panels.
@@ -55,6 +58,8 @@ class Bot {
     std::map<int, int> panelSeen_;
     engine::Ref<engine::GameObject> windows_;
     engine::Ref<TaskController> board_;  // window instance id -> first frame seen
+    BotBooster booster_;
+    BotShopper shopper_;
     BotOutfitter outfitter_;
     BotCollector collector_;
 };

@@ -37,7 +37,8 @@ std::vector<std::shared_ptr<EquipTemplate>> PlayerLevelTemplate::EquipTemplates(
         if (auto item = EquipTemplate::Tem(equip))
             items.push_back(std::move(item));
         else
-            engine::Log::Error("PlayerLevelTemplate 表的 equipKey列找不到对应" + equip + "Key");
+            engine::Log::Error("PlayerLevelTemplate: the equipKey column names \"" + equip +
+                               "\", which no EquipTemplate row has");
     }
     return items;
 }

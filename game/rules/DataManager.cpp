@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/audio/SoundManager.h"
 #include "game/base/GamePlayerPrefs.h"
 #include "game/base/SKUtils.h"
 #include "game/config/BranchTemplate.h"
@@ -136,7 +137,7 @@ int DataManager::GetBranchLevel(BranchType branchType) {
 }
 
 int DataManager::AddBranchLevel(BranchType branchType) {
-    // The "upgrade" sound is played here once the sound player offers effects.
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayEffect("upgrade");
     TaskProgress::AddTaskProgress(TaskDailiesType::UpgradeMaterials, 1);
     GamePlayerPrefs::SetBool("UpgradeItem", true);
     // Reading first stores the default level 1, so the first upgrade leads to level 2.

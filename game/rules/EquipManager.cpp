@@ -519,8 +519,8 @@ void EquipManager::DoCallback(double instanceID, CallBackType t) {
 }
 
 void EquipManager::LogErrorCount() {
-    engine::Log::Error("EquipManager: " + std::to_string(lis_EquipDatas.size()) + " items, " +
-                       std::to_string(UseingCount()) + " worn");
+    engine::Log::Info("EquipManager: " + std::to_string(lis_EquipDatas.size()) + " items, " +
+                      std::to_string(UseingCount()) + " worn");
 }
 
 }  // namespace grove

@@ -100,7 +100,7 @@ void CurrencyLargeNumber::Add(const Scientific& add) {
 }
 
 void CurrencyLargeNumber::Add(int add) {
-    Add(LargeNumberController::ToScientificCountForFloat(static_cast<float>(add)));
+    Add(LargeNumberController::ToScientificCountForInt(add));
 }
 
 void CurrencyLargeNumber::Add(std::string_view add) {
@@ -116,7 +116,7 @@ void CurrencyLargeNumber::Use(const Scientific& add) {
 }
 
 void CurrencyLargeNumber::Use(int add) {
-    Use(LargeNumberController::ToScientificCountForFloat(static_cast<float>(add)));
+    Use(LargeNumberController::ToScientificCountForInt(add));
 }
 
 bool CurrencyLargeNumber::CompareTheSize(const Scientific& compare) const {

@@ -28,7 +28,7 @@ bool FileManager::IsPlainName(std::string_view name) {
 void FileManager::CreateFile(const std::string& path) {
     std::error_code ec;
     if (fs::exists(path, ec)) {
-        engine::Log::Error("文件夹已存在");
+        engine::Log::Warning("文件夹已存在");
         return;
     }
     fs::create_directories(path, ec);

@@ -21,17 +21,22 @@ class LargeNumberController {
 
     static Scientific Create();
     // A plain digit text, cut into groups of three from the right; a group that is not three
-    // (or fewer) digits counts as 0. `random` is not used.
+    // (or fewer) digits counts as 0; the groups from the top unit up make the top term. `random`
+    // is not used.
     static Scientific ToScientificCountForTemp(std::string_view value, bool random = false);
     // Rounded to a whole number, halves away from zero; below 0 gives 0.
     static Scientific ToScientificCountForFloat(float num);
+    // Exact; below 0 gives 0. Every int amount (rewards, prices, comparisons) comes through here.
+    static Scientific ToScientificCountForInt(long long num);
 
+    // The top term takes the carry; past the int range the value stays at the largest amount.
     static Scientific& AddBalance(Scientific& lis_a, const Scientific& lis_b);
     static Scientific Addition(const Scientific& lis_a, const Scientific& lis_b);
     // Subtracting more than there is leaves zero.
     static Scientific& SubBalance(Scientific& lis_a, const Scientific& lis_b);
     static Scientific Subtraction(const Scientific& lis_a, const Scientific& lis_b);
-    // Past the top unit the value stays at 999 D 999 N ...
+    // Float products of each term, rounded to tenths. Past the top unit the top term grows;
+    // past the int range the value stays at the largest amount, with a warning.
     static Scientific& MultiplyBalance(Scientific& lis_a, float multiply);
     static Scientific Multiplication(const Scientific& lis_a, float multiply);
 
@@ -51,7 +56,7 @@ class LargeNumberController {
     static void SetLargeNumberText(engine::Text* objText, std::string_view value,
                                    std::string_view preFix = {});
 
-    // Stores a value of exactly twelve terms as its JSON record; anything else is not stored.
+    // Stores the value as its JSON record.
     static void PlayerPrefsSet(const Scientific& lis_a, const std::string& key);
     // The stored value; zero when the key is missing or its record cannot be used.
     static Scientific PlayerPrefsGet(const std::string& key);
@@ -65,8 +70,10 @@ class LargeNumberController {
     static std::string GetNewUnitSortSymbol(std::string_view symbol);
 
   private:
-    // The stored record as a usable value (twelve terms, none negative), carried into range.
+    // The stored record as a usable value (none negative), carried into range.
     static bool Usable(Scientific& value, std::string& why);
+    // The value of a stored text; zero (reported under `key`) when it cannot be used.
+    static Scientific FromStored(const std::string& key, std::string_view text);
 };
 
 }  // namespace grove

@@ -1,12 +1,12 @@
 #pragma once
-#include <SDL.h>
-
 #include <functional>
 #include <string>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "game/services/DesktopAnalytics.h"
+
+struct SDL_Surface;
 
 namespace grove {
 
@@ -150,6 +150,10 @@ class OrbApplication : public engine::Behaviour {
     virtual Channel channel() = 0;
     virtual std::string udid() = 0;
     virtual int GetSystemVersion() { return -1; }
+    // The network as the rewarded-video reports name it: "NotReachable",
+    // "ReachableViaCarrierDataNetwork" or "ReachableViaLocalAreaNetwork". The base has no probe
+    // and reports the local network.
+    virtual std::string InternetReachability() { return "ReachableViaLocalAreaNetwork"; }
     virtual std::string GetRemoteValueString(const std::string& key,
                                              const std::string& defaultValue = "default");
     virtual void SendEmail(const std::string& subject, const std::string& recipients,

@@ -24,6 +24,7 @@ std::string Text(const AnalyticsParams& v) {
 
 void OrbApplicationKestrelAndroidImp::SetFakeAds(bool on) {
     FakeAdsFlag() = on;
+    UBridge::SetDesktopVideos(on);
 }
 bool OrbApplicationKestrelAndroidImp::fakeAds() {
     return FakeAdsFlag();

@@ -5,7 +5,9 @@
 #include <cstdlib>
 
 #include "engine/core/Log.h"
+#include "engine/core/Statics.h"
 #include "engine/scene/Resources.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "game/base/SKUtils.h"
 #include "game/config/ConfigManager.h"
@@ -40,6 +42,7 @@ void OrbUtils::SetLanguage(const std::string& language) {
 
 std::string OrbUtils::GetLanguage() {
     std::string lang = Lower(Override());
+    if (lang.empty()) lang = Lower(engine::PlayerPrefs::GetString(kLanguageKey));
     if (lang.empty()) {
         // Locale names such as zh_CN.UTF-8 or en_US.
         const char* env = std::getenv("LC_ALL");
@@ -49,6 +52,30 @@ std::string OrbUtils::GetLanguage() {
     }
     if (lang == "chinesesimplified" || lang == "zh" || lang == "zh_cn") return "chinese";
     return lang;
+}
+
+engine::Event<>& OrbUtils::onLanguageChanged() {
+    static engine::Event<> event;
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        engine::Statics::OnReset([] { event.Clear(); });
+    }
+    return event;
+}
+
+void OrbUtils::ChooseLanguage(const std::string& language) {
+    std::string lang = Lower(language);
+    if (lang != "english" && lang != "chinese") {
+        engine::Log::Warning("Language \"" + language + "\" is not offered; keeping " + GetLanguage());
+        return;
+    }
+    engine::PlayerPrefs::SetString(kLanguageKey, lang);
+    SetLanguage(lang);
+    ConfigManager::Reset();
+    for (engine::Scene* scene : engine::SceneManager::AllScenes())
+        for (engine::GameObject* root : scene->roots()) LocaliseTexts(root);
+    onLanguageChanged().Invoke();
 }
 
 engine::GameObject* OrbUtils::InstantiateDump(const std::string& path, engine::Transform* parent) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
 
@@ -27,9 +28,15 @@ class OrbUtils {
         return found ? found->GetComponent<T>() : nullptr;
     }
     // The system language in lower case; "chinesesimplified" reads "chinese". Desktop: --language,
-    // else the locale of the environment.
+    // else the player's choice in the settings, else the locale of the environment.
     static std::string GetLanguage();
     static void SetLanguage(const std::string& language);
+    // The player's choice ("english" or "chinese"; anything else is logged and ignored): kept in
+    // the store under "Language", applied at once (tables reloaded, every "@" text below the
+    // scene roots localised again), then announced.
+    static void ChooseLanguage(const std::string& language);
+    static constexpr const char* kLanguageKey = "Language";
+    static engine::Event<>& onLanguageChanged();
 
     // The prefab at `path` under `parent`, its "@" texts localised; null (logged) when there is
     // no such prefab.

@@ -61,26 +61,45 @@ void RemoteSettings::Reload() {
     Cache().reset();
 }
 
+namespace {
+// The value of `key` when it has the kind `is`; a value of another kind is logged.
+template <class Is>
+const nlohmann::json* Typed(const nlohmann::json& doc, const std::string& key, Is is, const char* kind) {
+    auto it = doc.find(key);
+    if (it == doc.end()) return nullptr;
+    if (is(*it)) return &*it;
+    engine::Log::Warning("Remote setting " + key + " = " + it->dump() + " is no " + kind +
+                         "; using the default");
+    return nullptr;
+}
+}  // namespace
+
 bool RemoteSettings::GetBool(const std::string& key, bool defaultValue) {
-    auto it = Doc().find(key);
-    return it != Doc().end() && it->is_boolean() ? it->get<bool>() : defaultValue;
+    auto* v = Typed(
+        Doc(), key, [](const nlohmann::json& j) { return j.is_boolean(); }, "bool");
+    return v ? v->get<bool>() : defaultValue;
 }
 
 int RemoteSettings::GetInt(const std::string& key, int defaultValue) {
-    auto it = Doc().find(key);
-    if (it == Doc().end() || !it->is_number_integer()) return defaultValue;
-    // Unsigned above INT64_MAX reads as a negative number through get<long long>.
-    if (it->is_number_unsigned() &&
-        it->get<unsigned long long>() > static_cast<unsigned long long>(std::numeric_limits<int>::max()))
-        return defaultValue;
-    long long value = it->get<long long>();
-    bool fits = value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
-    return fits ? static_cast<int>(value) : defaultValue;
+    // An int that fits; unsigned above INT64_MAX would read as negative through get<long long>.
+    auto* v = Typed(
+        Doc(), key,
+        [](const nlohmann::json& j) {
+            if (!j.is_number_integer()) return false;
+            if (j.is_number_unsigned())
+                return j.get<unsigned long long>() <=
+                       static_cast<unsigned long long>(std::numeric_limits<int>::max());
+            long long value = j.get<long long>();
+            return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
+        },
+        "int");
+    return v ? v->get<int>() : defaultValue;
 }
 
 std::string RemoteSettings::GetString(const std::string& key, const std::string& defaultValue) {
-    auto it = Doc().find(key);
-    return it != Doc().end() && it->is_string() ? it->get<std::string>() : defaultValue;
+    auto* v = Typed(
+        Doc(), key, [](const nlohmann::json& j) { return j.is_string(); }, "text");
+    return v ? v->get<std::string>() : defaultValue;
 }
 
 }  // namespace grove

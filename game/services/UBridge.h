@@ -4,8 +4,11 @@
 
 namespace grove {
 
-// The desktop stand-in for the Java bridge class "com.orbgame.UBridge": every static call is
-// logged with its arguments and answers with the given default, as if the method existed.
+// Static calls by name into the device's bridge class "com.orbgame.UBridge", arguments as texts
+// in the order the Java method takes them. `answer` is what the caller gets when the device side
+// gives nothing back. This file is the interface; UBridge.cpp is the desktop side, which logs
+// every call, answers with `answer` and plays the device's replies to the ad calls. An Android
+// build replaces UBridge.cpp with one that calls through JNI (docs/android.md).
 class UBridge {
   public:
     static constexpr const char* kClassName = "com.orbgame.UBridge";
@@ -15,6 +18,12 @@ class UBridge {
     static std::string CallString(const std::string& method, const std::string& answer,
                                   const std::vector<std::string>& args = {});
     static int CallInt(const std::string& method, int answer, const std::vector<std::string>& args = {});
+
+    // Desktop (--fake-ads): rewarded videos are available and end with their reward; without,
+    // none is available and one shown anyway ends unfinished.
+    static void SetDesktopVideos(bool on);
+    // Desktop: off, the ad calls get no replies (a test then plays the device side itself).
+    static void SetDesktopReplies(bool on);
 };
 
 }  // namespace grove

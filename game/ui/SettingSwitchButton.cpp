@@ -5,13 +5,21 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/base/SKUtils.h"
+#include "game/services/OrbUtils.h"
 
 namespace grove {
 
 void SettingSwitchButton::Start() {
     if (auto* button = gameObject()->GetComponent<engine::Button>())
         button->onClick().Add(this, &SettingSwitchButton::OnClick);
+    languageListener_ = OrbUtils::onLanguageChanged().Add([this] { Refresh(); });
+    listening_ = true;
     Refresh();
+}
+
+void SettingSwitchButton::OnDestroy() {
+    if (listening_) OrbUtils::onLanguageChanged().Remove(languageListener_);
+    listening_ = false;
 }
 
 void SettingSwitchButton::OnClick() {

@@ -1,6 +1,8 @@
 #include "game/world/Buff.h"
 
+#include <cmath>
 #include <map>
+#include <set>
 
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
@@ -21,6 +23,21 @@ std::map<BuffType, ED_Void>& dic_Callback() {
     return callbacks;
 }
 
+// A table time as the rules use it: not negative and finite. Each bad row is logged once per run.
+double SafeTime(BuffType buff, const char* column, double value) {
+    if (std::isfinite(value) && value >= 0) return value;
+    static std::set<std::string> reported;
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        engine::Statics::OnReset([] { reported.clear(); });
+    }
+    std::string what = std::string(EnumName(buff)) + "." + column;
+    if (reported.insert(what).second)
+        engine::Log::Error("BuffTemplate " + what + " = " + std::to_string(value) + " is no time; using 0");
+    return 0;
+}
+
 }  // namespace
 
 std::string Buff::TimeKey(BuffType buff) {
@@ -33,12 +50,34 @@ std::string Buff::ActiveKey(BuffType buff) {
 
 double Buff::Remaining(BuffType buff) {
     std::string key = TimeKey(buff);
-    return GamePlayerPrefs::HasKey(key) ? GamePlayerPrefs::GetCountdownTime(key, 0) : 0.0;
+    if (!GamePlayerPrefs::HasKey(key)) return 0.0;
+    double end = 0;
+    if (!GamePlayerPrefs::TryParseDouble(GamePlayerPrefs::GetString(key, ""), end) || !std::isfinite(end)) {
+        // Unreadable: the buff is free, and the bad value goes so it is reported once.
+        engine::Log::Warning("Buff: " + key + " holds no time; the buff is free");
+        GamePlayerPrefs::DeleteKey(key);
+        return 0.0;
+    }
+    double r = GamePlayerPrefs::GetCountdownTime(key, 0);
+    double period = KeepTime(buff) + CoolingTime(buff);
+    // One second of slack: the countdown is rounded to whole seconds.
+    if (r > period + 1.0) {
+        engine::Log::Warning("Buff: " + key + " ends " + std::to_string(r) + " s from now, beyond its " +
+                             std::to_string(period) + " s period; clamped");
+        GamePlayerPrefs::SetCountdown(key, period);
+        r = period;
+    }
+    return r;
+}
+
+double Buff::KeepTime(BuffType buff) {
+    auto temp = BuffTemplate::Tem(buff);
+    return temp ? SafeTime(buff, "KeepTime", temp->KeepTime) : 0.0;
 }
 
 double Buff::CoolingTime(BuffType buff) {
     auto temp = BuffTemplate::Tem(buff);
-    return temp ? temp->coolingTime : 0.0;
+    return temp ? SafeTime(buff, "coolingTime", temp->coolingTime) : 0.0;
 }
 
 bool Buff::IsActive(BuffType buff) {
@@ -70,7 +109,12 @@ void Buff::SetBuffTime(BuffType buff) {
         engine::Log::Error("Buff: no BuffTemplate row for " + std::string(EnumName(buff)));
         return;
     }
-    GamePlayerPrefs::SetCountdown(TimeKey(buff), temp->KeepTime + temp->coolingTime);
+    double keep = KeepTime(buff);
+    if (keep <= 0) {
+        engine::Log::Error("Buff: " + std::string(EnumName(buff)) + " has no active time; not switched on");
+        return;
+    }
+    GamePlayerPrefs::SetCountdown(TimeKey(buff), keep + CoolingTime(buff));
     DoCallback(buff);
 }
 

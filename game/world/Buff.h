@@ -18,7 +18,8 @@ class Buff {
     // Also writes the cool-down left (0 when not cooling).
     static bool IsCooling(BuffType buff, double& time);
 
-    // Starts a full period (active, then cooling) and tells the listeners.
+    // Starts a full period (active, then cooling) and tells the listeners. A buff whose active
+    // time is not positive is refused (logged): it would only cool down.
     static void SetBuffTime(BuffType buff);
     // Ends the cool-down at once.
     static void CancelCooling(BuffType buff);
@@ -31,10 +32,15 @@ class Buff {
     static std::string TimeKey(BuffType buff);
     static std::string ActiveKey(BuffType buff);
 
-  private:
-    // Seconds left on the buff's countdown (0 when it has none) and its cool-down length.
-    static double Remaining(BuffType buff);
+    // The table's times, never below 0 (a row with a negative or non-finite time is logged).
+    static double KeepTime(BuffType buff);
     static double CoolingTime(BuffType buff);
+
+  private:
+    // Seconds left on the buff's countdown (0 when it has none). A stored end further away than
+    // one full period (a changed clock, a damaged store) is logged and pulled back to one period,
+    // so no buff outlasts its own times.
+    static double Remaining(BuffType buff);
 };
 
 }  // namespace grove

@@ -79,6 +79,12 @@ void MapManager::Awake() {
     }();
     (void)registered;
     sCurrent = this;
+    RefreshLevelRow();
+    Archives::AddCallback(ArchivesType::PlayerLevel, Listener(this, &MapManager::RefreshLevelRow));
+}
+
+void MapManager::RefreshLevelRow() {
+    levelRow_ = PlayerLevelManager::GetPlayerLevelData();
 }
 
 void MapManager::InitMap(PlayerMove* player) {
@@ -222,7 +228,8 @@ engine::Coroutine MapManager::GrowthRoutine() {
 }
 
 int MapManager::TreeCap() {
-    auto level = PlayerLevelManager::GetPlayerLevelData();
+    const MapManager* map = Current();
+    const PlayerLevelTemplate* level = map ? map->LevelRow() : PlayerLevelManager::GetPlayerLevelData().get();
     return level ? level->i_Capacitylncreased : 0;
 }
 
@@ -473,7 +480,7 @@ DropItem* MapManager::NearestRipeDrop(glm::vec3 from) const {
 }
 
 float MapManager::HalfSide() const {
-    auto level = PlayerLevelManager::GetPlayerLevelData();
+    const PlayerLevelTemplate* level = LevelRow();
     float h = level ? 0.5f * level->i_MapSize * DataManager::Instance().mapSizeUnit : 0.0f;
     return std::isfinite(h) ? std::max(h, 0.0f) : 0.0f;
 }
@@ -483,6 +490,8 @@ void MapManager::Update() {
 }
 
 void MapManager::OnDestroy() {
+    Archives::RemoveCallback(ArchivesType::PlayerLevel,
+                             engine::ListenerKey::Of(this, &MapManager::RefreshLevelRow));
     if (buffListening_)
         Buff::RemoveCallback(BuffType::RapidBushes, engine::ListenerKey::Of(this, &MapManager::UpdateBuff));
     buffListening_ = false;

@@ -20,6 +20,8 @@ class Transform;
 
 namespace grove {
 
+struct PlayerLevelTemplate;
+
 class Branch;
 class DropItem;
 class Drawing;
@@ -87,6 +89,9 @@ class MapManager : public CommonInheritTool {
 
     // The map created last and still alive, or null.
     static MapManager* Current() { return sCurrent.get(); }
+    // The row of the player's level, kept up to date by the level's change event (looking it up
+    // reads the store); null without tables.
+    const PlayerLevelTemplate* LevelRow() const { return levelRow_.get(); }
     // The character that InitMap was given, or null.
     PlayerMove* Player() const;
 
@@ -147,6 +152,7 @@ class MapManager : public CommonInheritTool {
     static inline engine::Ref<MapManager> sCurrent{};
 
   private:
+    void RefreshLevelRow();
     engine::Coroutine GrowthRoutine();
     float GrowthInterval() const;
     void InitMapPanel();
@@ -167,6 +173,7 @@ class MapManager : public CommonInheritTool {
     // While loading, each list is written once at the end instead of after every record.
     bool loading_ = false;
     bool buffListening_ = false;
+    std::shared_ptr<PlayerLevelTemplate> levelRow_;
 };
 
 void to_json(nlohmann::json& j, const MapManager::SaveData& data);

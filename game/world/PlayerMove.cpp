@@ -17,7 +17,6 @@
 #include "game/config/GameSetting.h"
 #include "game/config/PlayerLevelTemplate.h"
 #include "game/rules/EquipManager.h"
-#include "game/rules/PlayerLevelManager.h"
 #include "game/save/Archives.h"
 #include "game/ui/UIManager.h"
 #include "game/world/Buff.h"
@@ -64,7 +63,8 @@ void PlayerMove::Awake() {
 }
 
 void PlayerMove::Start() {
-    UpdateRange();
+    // Size and speed: a buff switched on before a restart may still run.
+    UpdateBuff();
     Buff::AddCallback(BuffType::Giant, Listener(this, &PlayerMove::UpdateBuff));
     gainListener_ = Archives::AddCallback(ArchivesType::Gain, Listener(this, &PlayerMove::UpdateRange));
     equipListener_ = EquipManager::AddCallback([this](CallBackType) { UpdateRange(); }, this);
@@ -90,7 +90,7 @@ void PlayerMove::UpdateRange() {
     const GameSetting& setting = GameSetting::Instance();
     f_movementSpeed = g_pace * (g_speed * setting.PlayerMoveUnit) + 0.5f;
     if (Buff::IsActive(BuffType::Giant)) f_movementSpeed *= setting.BuffGaintSpeed;
-    engine::Log::Error(fmt::format("Speed = {}", f_movementSpeed));
+    engine::Log::Info(fmt::format("Speed = {}", f_movementSpeed));
 }
 
 void PlayerMove::UpdateBuff() {
@@ -101,15 +101,14 @@ void PlayerMove::UpdateBuff() {
 
 void PlayerMove::AddSkillAddSpeed(float time, float add) {
     f_effectSpeed += add;
-    engine::Log::Error(fmt::format("f_effectSpeed = {}", f_effectSpeed));
+    engine::Log::Info(fmt::format("f_effectSpeed = {}", f_effectSpeed));
     engine::Ref<PlayerMove> self(this);
-    engine::Tweens::DelayedCall(
-        time,
-        [self, add] {
-            if (!self) return;
-            self->f_effectSpeed -= add;
-            engine::Log::Error(fmt::format("f_effectSpeed = {}", self->f_effectSpeed));
-        })
+    engine::Tweens::DelayedCall(time,
+                                [self, add] {
+                                    if (!self) return;
+                                    self->f_effectSpeed -= add;
+                                    engine::Log::Info(fmt::format("f_effectSpeed = {}", self->f_effectSpeed));
+                                })
         .SetUpdate(true)
         .SetTarget(gameObject());
 }
@@ -183,8 +182,8 @@ void PlayerMove::LateUpdate() {
 
 float PlayerMove::MapBound() const {
     MapManager* map = MapManager::Current();
-    auto level = PlayerLevelManager::GetPlayerLevelData();
-    if (!map || !level) return 0;
+    const PlayerLevelTemplate* level = map ? map->LevelRow() : nullptr;
+    if (!level) return 0;
     return std::max(0.0f,
                     map->mapDefaultSize * 0.5f * level->i_MapSize - GameSetting::Instance().PlayerRadiu);
 }

@@ -1,5 +1,6 @@
 #include "game/world/WorldLinks.h"
 
+#include "engine/core/Statics.h"
 #include "game/config/EquipTemplate.h"
 #include "game/config/GainTemplate.h"
 #include "game/config/RarityEffectTemplate.h"
@@ -54,6 +55,24 @@ void WorldLinks::AddDrawing(EquipType type, int count, glm::vec3 uiPosition) {
     if (onDrawingFlight) onDrawingFlight(uiPosition, count, type);
 }
 
-void WorldLinks::StartUpgradeGuide() {}
+namespace {
+std::function<void()>& UpgradeGuide() {
+    static std::function<void()> start;
+    static const bool registered = [] {
+        engine::Statics::OnReset([] { start = nullptr; });
+        return true;
+    }();
+    (void)registered;
+    return start;
+}
+}  // namespace
+
+void WorldLinks::StartUpgradeGuide() {
+    if (UpgradeGuide()) UpgradeGuide()();
+}
+
+void WorldLinks::SetUpgradeGuide(std::function<void()> start) {
+    UpgradeGuide() = std::move(start);
+}
 
 }  // namespace grove

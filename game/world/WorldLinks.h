@@ -20,8 +20,10 @@ class WorldLinks {
     // A collected blueprint: the blueprint records, then the flight to the equipment button from
     // `uiPosition`.
     static void AddDrawing(EquipType type, int count, glm::vec3 uiPosition);
-    // The main screen's upgrade button points the tutorial hand at itself.
+    // The main screen's upgrade button points the tutorial hand at itself; the button registers
+    // how (an empty function when it goes).
     static void StartUpgradeGuide();
+    static void SetUpgradeGuide(std::function<void()> start);
 
     // The flight of collected blueprints; the equipment button sets it while it exists.
     static inline std::function<void(glm::vec3, int, EquipType)> onDrawingFlight;

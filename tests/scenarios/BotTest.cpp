@@ -4,8 +4,10 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/loop/FrameLoop.h"
+#include "game/boosts/BtnBuffPanel.h"
 #include "game/bot/Bot.h"
 #include "game/bot/RunStats.h"
+#include "game/config/CurrencyTypes.h"
 #include "game/config/EquipTemplate.h"
 #include "game/equip/EquipPanel.h"
 #include "game/goals/BtnSignInPanel.h"
@@ -18,6 +20,8 @@
 #include "game/rules/TaskRules.h"
 #include "game/save/CurrencyLargeNumber.h"
 #include "game/save/LargeNumberController.h"
+#include "game/save/MoneyManager.h"
+#include "game/world/Buff.h"
 
 namespace {
 
@@ -40,6 +44,31 @@ TEST_F(BotTest, TwoMinutesOfPlayHarvestHandInAndLevelUp) {
               "0");
     // The level-up window was closed again, and the board is full.
     EXPECT_EQ(engine::SceneManager::FindObjectOfType<grove::LevelUpPanel>(), nullptr);
+    // A normal session, a level-up included, logs no error.
+    for (const engine::LogEntry& e : log.entries()) EXPECT_NE(e.level, engine::LogLevel::Error) << e.text;
+}
+
+TEST_F(BotTest, ItSwitchesOnFreeBuffsAndPaysDiamondsForACoolingOne) {
+    StartGame();
+    SetLevel(4);
+    Play(12);
+    for (auto type : {grove::BuffType::DoubleSeeds, grove::BuffType::RapidBushes, grove::BuffType::Giant})
+        EXPECT_TRUE(grove::Buff::IsActive(type)) << grove::EnumName(type);
+    auto* buffs = engine::SceneManager::FindObjectOfType<grove::BtnBuffPanel>();
+    ASSERT_NE(buffs, nullptr);
+    EXPECT_FALSE(buffs->go_Panel->activeSelf())
+        << "the list is folded again, so walking presses reach the map";
+    EXPECT_GE(grove::RunStats::Harvested(), 1) << "and it goes on playing";
+
+    // Past the active times the buffs cool down; with diamonds for one, it buys one.
+    engine::Clock::Advance(std::chrono::duration<double>(200));
+    grove::MoneyManager::Instance()->Add(grove::MoneyType::Diamond, 10, "test");
+    Play(6);
+    int active = 0;
+    for (auto type : {grove::BuffType::DoubleSeeds, grove::BuffType::RapidBushes, grove::BuffType::Giant})
+        active += grove::Buff::IsActive(type) ? 1 : 0;
+    EXPECT_EQ(active, 1);
+    EXPECT_LT(grove::MoneyManager::Instance()->GetMoney(grove::MoneyType::Diamond).i_Count, 10);
 }
 
 TEST_F(BotTest, ItWearsTheBestOfEachKindMergesAndUpgradesThroughTheWindows) {
@@ -73,7 +102,8 @@ TEST_F(BotTest, ItClaimsTheSignInDayTheTasksAndTheirChestsAndClosesTheWindows) {
     Play(40);
     EXPECT_EQ(grove::RunStats::SignInDays(), 1) << "day 1 of the calendar";
     EXPECT_GE(grove::RunStats::TasksClaimed(), 3) << "the day's first start, its chest and a reached series";
-    EXPECT_EQ(grove::TaskRules::BoxesClaimed(grove::TaskPageType::TaskDailies), 1);
+    // The upgrades the bot buys meanwhile count toward the day's tasks too, so a second chest may open.
+    EXPECT_GE(grove::TaskRules::BoxesClaimed(grove::TaskPageType::TaskDailies), 1);
     EXPECT_FALSE(grove::TaskRules::TipsTaskDailies(grove::TaskPageType::TaskDailies))
         << "nothing left behind";
     EXPECT_EQ(grove::TaskPanel::Instance.get(), nullptr);

@@ -2,11 +2,9 @@
 // music, and a tip in Chinese drawn with the real prefab, atlas and fonts.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
 #include "GameBoot.h"
+#include "SoftwareScreen.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
@@ -19,16 +17,14 @@
 namespace grove::testing {
 namespace {
 
-class InterfaceScenarioTest : public GameBoot {
+class InterfaceScenarioTest : public GameBoot, protected SoftwareScreen {
   protected:
     void SetUp() override {
         OrbUtils::SetLanguage("chinese");
         GameBoot::SetUp();
     }
     void TearDown() override {
-        renderer.reset();
-        if (sdl) SDL_DestroyRenderer(sdl);
-        if (surface) SDL_FreeSurface(surface);
+        CloseScreen();
         GameBoot::TearDown();
         OrbUtils::SetLanguage("");
     }
@@ -39,32 +35,14 @@ class InterfaceScenarioTest : public GameBoot {
     }
     // Draws the frame with a software renderer; saved under $GROVE_UI_SHOTS when set.
     void Draw(const std::string& name) {
-        if (!renderer) {
-            surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
-            sdl = SDL_CreateSoftwareRenderer(surface);
-            renderer = std::make_unique<engine::Renderer>(sdl);
-            engine::Screen::SetSize(540, 960);
-        }
+        if (!renderer) OpenScreen(540, 960);
         renderer->RenderFrame();
-        if (const char* dir = std::getenv("GROVE_UI_SHOTS"); dir && *dir)
-            renderer->SaveScreenshot(std::string(dir) + "/" + name);
+        SaveShot("GROVE_UI_SHOTS", name);
     }
     // Pixels close to white in a screen rectangle of the last drawing.
     int WhitePixels(SDL_Rect area) const {
-        int n = 0;
-        for (int y = area.y; y < area.y + area.h; ++y) {
-            auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
-                                                          y * surface->pitch);
-            for (int x = area.x; x < area.x + area.w; ++x) {
-                uint32_t p = row[x];
-                if (((p >> 16) & 255) > 220 && ((p >> 8) & 255) > 220 && (p & 255) > 220) ++n;
-            }
-        }
-        return n;
+        return Count(area, [](Rgba p) { return p.r > 220 && p.g > 220 && p.b > 220; });
     }
-    SDL_Surface* surface = nullptr;
-    SDL_Renderer* sdl = nullptr;
-    std::unique_ptr<engine::Renderer> renderer;
 };
 
 TEST_F(InterfaceScenarioTest, MainPanelFadesInUnderTheMaskAndTheMusicLoops) {

@@ -1,5 +1,4 @@
 #pragma once
-#include <SDL.h>
 
 #include <cstdlib>
 #include <memory>
@@ -7,10 +6,10 @@
 
 #include "GameBoot.h"
 #include "PointerGestures.h"
+#include "SoftwareScreen.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/loop/FrameLoop.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "game/app/GameController.h"
 #include "game/bot/Bot.h"
@@ -24,7 +23,7 @@ namespace grove::testing {
 // The game scene with its real content, started straight away (the start-up is tested on its
 // own), and a finger to play it with. Pointer positions are window pixels of the 540 x 960
 // portrait screen, y down.
-class WorldFixture : public GameBoot {
+class WorldFixture : public GameBoot, protected SoftwareScreen {
   protected:
     void TearDown() override {
         StopDrawing();
@@ -108,36 +107,20 @@ class WorldFixture : public GameBoot {
         return done();
     }
 
-    // ---- pictures: with GROVE_SCREENSHOT_DIR set, the software renderer draws the frames and
-    // Shot saves them there (the screen takes the size either way).
-    void StartDrawing(int width = 540, int height = 960) {
+    // ---- pictures: with GROVE_SCREENSHOT_DIR set (or `always`), the software renderer draws the
+    // frames; Shot saves them in that folder when it is set, and frame() holds the last one (the
+    // screen takes the size either way).
+    void StartDrawing(int width = 540, int height = 960, bool always = false) {
         engine::Screen::SetSize(width, height);
-        const char* dir = std::getenv("GROVE_SCREENSHOT_DIR");
-        if (!dir) return;
-        shotDir = dir;
-        surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-        sdl = SDL_CreateSoftwareRenderer(surface);
-        renderer = std::make_unique<engine::Renderer>(sdl);
+        if (!std::getenv("GROVE_SCREENSHOT_DIR") && !always) return;
+        OpenScreen(width, height);
         renderer->Install();
     }
-    void Shot(const std::string& name) {
-        if (renderer) renderer->SaveScreenshot(shotDir + "/" + name + ".png");
-    }
-    void StopDrawing() {
-        renderer.reset();
-        if (sdl) SDL_DestroyRenderer(sdl);
-        if (surface) SDL_FreeSurface(surface);
-        sdl = nullptr;
-        surface = nullptr;
-    }
+    void Shot(const std::string& name) { SaveShot("GROVE_SCREENSHOT_DIR", name + ".png"); }
+    SDL_Surface* frame() const { return surface; }
+    void StopDrawing() { CloseScreen(); }
 
     glm::vec2 finger{270, 620};
-
-  private:
-    std::string shotDir;
-    SDL_Surface* surface = nullptr;
-    SDL_Renderer* sdl = nullptr;
-    std::unique_ptr<engine::Renderer> renderer;
 };
 
 }  // namespace grove::testing

@@ -259,5 +259,35 @@ TEST_F(WorldMapTest, GrowingTheMapScalesTheGroundTheBorderAndTheClamp) {
     Release();
 }
 
+TEST_F(WorldMapTest, TheLevelUpBurstShowsOnTheMap) {
+    StartDrawing(540, 960, true);
+    StartGame();
+    // Warm gold pixels over the world (below the top bar, above the order cards).
+    auto gold = [this] {
+        SDL_Surface* s = frame();
+        int count = 0;
+        for (int y = 150; y < 700; ++y) {
+            const auto* row =
+                reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+            for (int x = 0; x < s->w; ++x) {
+                uint32_t p = row[x];
+                int r = (p >> 16) & 0xff, g = (p >> 8) & 0xff, b = p & 0xff;
+                count += r > 220 && g > 160 && g < 240 && b < 130;
+            }
+        }
+        return count;
+    };
+    StepFrames(1);
+    const int before = gold();
+    SetLevel(5);
+    map()->MapLevelUp();
+    StepFrames(8);
+    Shot("level-up-burst");
+    EXPECT_GT(gold(), before + 300) << "before: " << before;
+    StepFrames(120);
+    EXPECT_LT(gold(), before + 100) << "the burst is over";
+    StopDrawing();
+}
+
 }  // namespace
 }  // namespace grove

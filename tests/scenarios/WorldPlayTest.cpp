@@ -136,7 +136,7 @@ TEST_F(WorldPlayTest, TheWalkingSpeedComesFromTheGainsAndGiantMakesTheCharacterB
     StartGame();
     PlayerMove* p = player();
     EXPECT_FLOAT_EQ(p->f_movementSpeed, 0.5f);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Speed = 0.5"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Speed = 0.5"));
     // Stride 10 and speed 8: 1 x (0.8 x 0.01) + 0.5.
     Archives::AddArchiveCount(ArchivesType::Gain, "SpeedChance", 10, "null");
     Archives::AddArchiveCount(ArchivesType::Gain, "Speed", 8, "null");

@@ -19,7 +19,7 @@ void ParticleImage::Populate(engine::UIMesh& mesh, const engine::UIDrawContext&)
     for (const engine::Particle& p : system->particles()) {
         float half = 0.5f * p.size;
         engine::Color c{base.r * p.color.r, base.g * p.color.g, base.b * p.color.b, base.a * p.color.a};
-        mesh.AddQuad({p.position.x - half, p.position.y - half, p.size, p.size}, uv, c.ToSDL());
+        mesh.AddQuad({p.position.x - half, p.position.y - half, p.size, p.size}, uv, c);
     }
 }
 

@@ -1,7 +1,7 @@
 #include "EngineFixture.h"
 #include "engine/render/Painter.h"
 #include "engine/render/SpriteAtlas.h"
-#include "engine/render/TextRenderer.h"
+#include "engine/render/detail/TextRenderer.h"
 
 namespace grove::testing {
 namespace {

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "EngineFixture.h"
+#include "FileBytes.h"
 #include "engine/core/Statics.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/PrefsDatabase.h"
@@ -15,16 +16,8 @@ namespace {
 namespace fs = std::filesystem;
 using engine::PlayerPrefs;
 using engine::PrefsDatabase;
-
-std::string ReadBytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteBytes(const fs::path& p, const std::string& bytes) {
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
+using grove::testing::ReadBytes;
+using grove::testing::WriteBytes;
 
 std::vector<fs::path> DamagedFiles(const fs::path& dir) {
     std::vector<fs::path> found;

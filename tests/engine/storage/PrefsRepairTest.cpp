@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "EngineFixture.h"
+#include "FileBytes.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/PrefsDatabase.h"
 
@@ -17,16 +18,8 @@ namespace fs = std::filesystem;
 using engine::PlayerPrefs;
 using engine::PrefsBackup;
 using engine::PrefsDatabase;
-
-std::string ReadBytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteBytes(const fs::path& p, const std::string& bytes) {
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
+using grove::testing::ReadBytes;
+using grove::testing::WriteBytes;
 
 std::string Pragma(const fs::path& file, const char* sql) {
     sqlite3* db = nullptr;

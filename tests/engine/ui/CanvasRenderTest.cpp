@@ -2,7 +2,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Painter.h"
-#include "engine/render/TextRenderer.h"
+#include "engine/render/detail/TextRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectMask2D.h"

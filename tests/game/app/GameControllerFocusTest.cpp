@@ -62,7 +62,8 @@ TEST_F(GameControllerFocusTest, AbsenceBecomesTreesAndTheRemainderIsDropped) {
         EXPECT_FALSE(GamePlayerPrefs::HasKey(GameController::kOfflineKey));
         EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
     }
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "离线时间 ：3600"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "离线时间 ：3600"));
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "离线时间"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "The clock went back 3600 s while away"));
 }
 

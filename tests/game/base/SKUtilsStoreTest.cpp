@@ -110,7 +110,7 @@ TEST_F(FileManagerTest, FilesRoundTripAndLoadFileCreatesWhenAsked) {
     grove::FileManager::CreateFile(folder);
     EXPECT_TRUE(std::filesystem::is_directory(folder));
     grove::FileManager::CreateFile(folder);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "文件夹已存在"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "文件夹已存在"));
 
     EXPECT_TRUE(grove::FileManager::CreateFile(folder, "a", "{\"x\":1}"));
     EXPECT_EQ(grove::FileManager::LoadFile(folder, "a", false), "{\"x\":1}");

@@ -269,8 +269,13 @@ TEST_F(ShippedDataTest, BigAmountsArePlainDigitsAndLaddersGrow) {
         previous = price;
         previousUnlock = step->unlockLevel;
     }
-    EXPECT_EQ(CharacterGainTemplate::Lis().front()->gainTemp->gainType, GainType::SpeedChance)
-        << "speed gains multiply the stride, so the stride comes first";
+    const auto& steps = CharacterGainTemplate::Lis();
+    auto firstOf = [&](GainType type) {
+        return std::find_if(steps.begin(), steps.end(),
+                            [type](const auto& s) { return s->gainTemp->gainType == type; });
+    };
+    EXPECT_LT(firstOf(GainType::SpeedChance), firstOf(GainType::Speed))
+        << "speed gains multiply the stride, so a stride step comes before the first speed step";
     for (const auto& row : EquipUpgradeConsumptionTemplate::Dic()) EXPECT_TRUE(IsDigits(row->NeedGold));
     for (const char* series : kAchievementSeries) {
         auto rows = AchievementsTemplate::Lis(series);

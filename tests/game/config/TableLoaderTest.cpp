@@ -124,7 +124,8 @@ TEST_F(TableLoaderTest, EquipmentKeysOfALevelThatNameNothingAreLoggedAndSkipped)
     auto items = PlayerLevelTemplate::Tem(1)->EquipTemplates();
     ASSERT_EQ(items.size(), 2u);
     EXPECT_EQ(items[0]->key, "Hat_0");
-    EXPECT_TRUE(log.Contains("PlayerLevelTemplate 表的 equipKey列找不到对应Hat_9Key"));
+    EXPECT_TRUE(log.Contains(
+        "PlayerLevelTemplate: the equipKey column names \"Hat_9\", which no EquipTemplate row has"));
 }
 
 TEST_F(TableLoaderTest, AnEmptyAngleCellLogsOnceAndLeansNotAtAll) {

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "../save/AnalyticsLines.h"
+#include "AnalyticsLines.h"
 #include "EngineFixture.h"
 #include "engine/scene/Resources.h"
 #include "engine/storage/DataFolder.h"

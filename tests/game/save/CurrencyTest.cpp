@@ -50,6 +50,19 @@ TEST_F(CurrencyTest, AddingGoldShowsSavesAndCallsBack) {
     EXPECT_FALSE(gold->CompareTheSize(3001));
 }
 
+TEST_F(CurrencyTest, IntAmountsAreAddedAndSpentExactlyAboveTwoToTheTwentyFour) {
+    auto* gold = MakeCounter<CurrencyLargeNumber>("Gold");
+    gold->Add(16777217);
+    gold->Add(16777217);
+    EXPECT_EQ(LargeNumberController::CompareTheSize(
+                  gold->lis_Scientifics, LargeNumberController::ToScientificCountForTemp("33554434")),
+              0);
+    gold->Use(33554433);
+    EXPECT_EQ(gold->tx_Currency->text, "1");
+    EXPECT_TRUE(gold->CompareTheSize(1));
+    EXPECT_FALSE(gold->CompareTheSize(2));
+}
+
 TEST_F(CurrencyTest, GoldIsLoadedBackByTheNextCounter) {
     MakeCounter<CurrencyLargeNumber>("Gold")->Add(
         LargeNumberController::ToScientificCountForTemp("1234567890"));

@@ -46,9 +46,17 @@ TEST_F(LargeNumberTest, DigitTextsParseInGroupsOfThreeFromTheRight) {
     EXPECT_EQ(Terms(LNC::ToScientificCountForTemp("")), Terms(LNC::Create()));
     EXPECT_EQ(Terms(LNC::ToScientificCountForTemp("-12")), Terms(LNC::Create())) << "a sign is no digit";
     EXPECT_EQ(Terms(LNC::ToScientificCountForTemp("金12345")), Terms(Of({0, 345})));
-    // Forty digits: the groups past the top unit are dropped.
-    EXPECT_EQ(Terms(LNC::ToScientificCountForTemp("9999" + std::string(36, '0')))[11], 0);
     EXPECT_EQ(Terms(LNC::ToScientificCountForTemp("1" + std::string(33, '0')))[11], 1);
+    // Past the top unit the top term takes the high digits instead of losing them.
+    EXPECT_EQ(Terms(LNC::ToScientificCountForTemp("9999" + std::string(36, '0')))[11], 9999000);
+    EXPECT_EQ(Terms(LNC::ToScientificCountForTemp("1" + std::string(40, '0')))[11], 10000000);
+    EXPECT_EQ(LNC::ToText("1" + std::string(40, '0')), "10000000D");
+    EXPECT_FALSE(log.Contains("largest value"));
+    // Past the int range of the top term the value stays at the largest amount, with a warning.
+    Scientific huge = LNC::ToScientificCountForTemp("1" + std::string(45, '0'));
+    EXPECT_EQ(Terms(huge)[11], 2147483647);
+    EXPECT_EQ(Terms(huge)[0], 999);
+    EXPECT_TRUE(log.Contains("largest value"));
 }
 
 TEST_F(LargeNumberTest, FloatsRoundHalfAwayFromZeroAndIntsKeepOnlyFloatPrecision) {
@@ -56,6 +64,15 @@ TEST_F(LargeNumberTest, FloatsRoundHalfAwayFromZeroAndIntsKeepOnlyFloatPrecision
     EXPECT_EQ(Terms(LNC::ToScientificCountForFloat(-5)), Terms(LNC::Create()));
     EXPECT_EQ(LNC::ToText(16777217), "16.77M");
     EXPECT_EQ(Terms(LNC::ToScientificCountForFloat(16777217)), Terms(Of({16, 777, 216})));
+}
+
+TEST_F(LargeNumberTest, IntsAreExactAboveTwoToTheTwentyFour) {
+    EXPECT_EQ(Terms(LNC::ToScientificCountForInt(16777217)), Terms(Of({16, 777, 217})));
+    EXPECT_EQ(Terms(LNC::ToScientificCountForInt(2147483647)), Terms(Of({2, 147, 483, 647})));
+    EXPECT_EQ(Terms(LNC::ToScientificCountForInt(-3)), Terms(LNC::Create()));
+    EXPECT_EQ(LNC::CompareTheSize(Of({16, 777, 217}), 16777217), 0);
+    EXPECT_EQ(LNC::CompareTheSize(Of({16, 777, 216}), 16777217), -1);
+    EXPECT_EQ(LNC::ToText(999999999), "999.9M");
 }
 
 TEST_F(LargeNumberTest, AdditionCarriesAndTheTopTermKeepsGrowing) {
@@ -100,16 +117,45 @@ TEST_F(LargeNumberTest, MultiplicationNormalisesAndSaturatesAtTheTop) {
     Scientific d = Of({1, 0});
     LNC::MultiplyBalance(d, 1.5f);
     EXPECT_EQ(Terms(d), Terms(Of({1, 0})));
+    // Past the top unit the top term grows; past the int range the value saturates, with a warning.
     Scientific top = Of({500, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7});
     LNC::MultiplyBalance(top, 150);
-    auto t = Terms(top);
-    EXPECT_EQ(t[11], 999);
-    EXPECT_EQ(t[10], 999);
-    for (int i = 0; i < 11; ++i) EXPECT_LE(t[i], 999) << i;
-    for (const auto& term : top.scientificCounts) EXPECT_EQ(term.number, 0);
+    EXPECT_EQ(Terms(top), Terms(Of({75000, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 50})));
+    EXPECT_FALSE(log.Contains("largest value"));
+    Scientific over = Of({2000000000, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1});
+    LNC::MultiplyBalance(over, 2);
+    EXPECT_EQ(Terms(over), Terms(Of({2147483647, 999, 999, 999, 999, 999, 999, 999, 999, 999, 999, 999})));
+    EXPECT_TRUE(log.Contains("largest value"));
     Scientific neg = Of({5});
     LNC::MultiplyBalance(neg, -2);
     EXPECT_EQ(Terms(neg), Terms(LNC::Create()));
+}
+
+TEST_F(LargeNumberTest, IntegerProductsAreExact) {
+    // The products were worked out with exact integer arithmetic.
+    struct Case {
+        const char* value;
+        int factor;
+        const char* product;
+    } cases[] = {
+        {"1500000", 6, "9000000"},
+        {"960999", 76, "73035924"},
+        {"123456789012345", 30, "3703703670370350"},
+        {"999999999999", 150, "149999999999850"},
+        {"1", 1000, "1000"},
+        {"777777777777777777777777777777777", 2, "1555555555555555555555555555555554"},
+        {"5000000000000000000000000000000000000", 150, "750000000000000000000000000000000000000"},
+        {"999", 999, "998001"},
+        {"100200300400500", 76, "7615222830438000"},
+        {"42", 0, "0"},
+    };
+    for (const Case& c : cases) {
+        Scientific v = LNC::ToScientificCountForTemp(c.value);
+        EXPECT_EQ(Terms(LNC::Multiplication(v, static_cast<float>(c.factor))),
+                  Terms(LNC::ToScientificCountForTemp(c.product)))
+            << c.value << " x " << c.factor;
+        EXPECT_EQ(Terms(v), Terms(LNC::ToScientificCountForTemp(c.value))) << "the copy leaves the value";
+    }
 }
 
 TEST_F(LargeNumberTest, ComparisonGoesFromTheTopTerm) {
@@ -135,11 +181,9 @@ TEST_F(LargeNumberTest, StoredValuesRoundTripAndBadRecordsReadAsZeroLoggedOnce) 
     EXPECT_EQ(Terms(LNC::PlayerPrefsGet("Missing")), Terms(LNC::Create()));
     EXPECT_TRUE(log.Contains("创建大数：Missing"));
 
-    Scientific eleven = a;
-    eleven.scientificCounts.pop_back();
-    LNC::PlayerPrefsSet(eleven, "Gold");
-    EXPECT_EQ(Terms(LNC::PlayerPrefsGet("Gold")), Terms(a)) << "a value without twelve terms is not stored";
-    grove::GamePlayerPrefs::SetString("Gold", nlohmann::json(eleven).dump());
+    nlohmann::json eleven = nlohmann::json(a);
+    eleven["scientificCounts"].erase(11);
+    grove::GamePlayerPrefs::SetString("Gold", eleven.dump());
     log.Clear();
     EXPECT_EQ(Terms(LNC::PlayerPrefsGet("Gold")), Terms(LNC::Create()));
     EXPECT_EQ(Terms(LNC::PlayerPrefsGet("Gold")), Terms(LNC::Create()));
@@ -166,7 +210,33 @@ TEST_F(LargeNumberTest, StoredRecordsThatAreNotAmountsReadAsZeroAndUnnormalisedO
         "{\"scientificCounts\":[{\"UnitNumber\":1500},{\"UnitNumber\":2},{},{},{},{},{},{},{},{},{},{}]}");
     Scientific carried = LNC::PlayerPrefsGet("Gold");
     EXPECT_EQ(Terms(carried), Terms(Of({3, 500})));
-    EXPECT_EQ(carried.scientificCounts[1].UnitSymbol, "K");
+}
+
+TEST_F(LargeNumberTest, TheStoredRecordKeepsItsLayout) {
+    // What earlier versions wrote, through the general JSON writer.
+    const std::string old =
+        "{\"scientificCounts\":[{\"UnitNumber\":567,\"UnitSymbol\":\"@\",\"number\":0.0},"
+        "{\"UnitNumber\":234,\"UnitSymbol\":\"K\",\"number\":0.0},{\"UnitNumber\":1,\"UnitSymbol\":"
+        "\"M\",\"number\":0.0},{\"UnitNumber\":0,\"UnitSymbol\":\"G\",\"number\":0.0},{\"UnitNumber\":0,"
+        "\"UnitSymbol\":\"T\",\"number\":0.0},{\"UnitNumber\":0,\"UnitSymbol\":\"P\",\"number\":0.0},"
+        "{\"UnitNumber\":0,\"UnitSymbol\":\"E\",\"number\":0.0},{\"UnitNumber\":0,\"UnitSymbol\":\"Z\","
+        "\"number\":0.0},{\"UnitNumber\":0,\"UnitSymbol\":\"Y\",\"number\":0.0},{\"UnitNumber\":0,"
+        "\"UnitSymbol\":\"B\",\"number\":0.0},{\"UnitNumber\":0,\"UnitSymbol\":\"N\",\"number\":0.0},"
+        "{\"UnitNumber\":0,\"UnitSymbol\":\"D\",\"number\":0.0}]}";
+    Scientific a = Of({1, 234, 567});
+    EXPECT_EQ(a.ToRecord(), old);
+    EXPECT_EQ(nlohmann::json::parse(a.ToRecord()), nlohmann::json(a));
+    grove::GamePlayerPrefs::SetString("Gold", old);
+    EXPECT_EQ(Terms(LNC::PlayerPrefsGet("Gold")), Terms(a));
+    // Members in another order, spaces and a leftover multiplication scratch read the same.
+    nlohmann::json other = nlohmann::json::parse(old);
+    other["scientificCounts"][0]["number"] = 12.5;
+    std::string reordered = other.dump(1);
+    grove::GamePlayerPrefs::SetString("Gold", reordered);
+    EXPECT_EQ(Terms(LNC::PlayerPrefsGet("Gold")), Terms(a));
+    std::string why;
+    EXPECT_FALSE(Scientific::FromRecord(old.substr(0, old.size() - 1), why));
+    EXPECT_FALSE(why.empty());
 }
 
 TEST_F(LargeNumberTest, UnitHelpers) {

@@ -1,4 +1,4 @@
-#include "../save/AnalyticsLines.h"
+#include "AnalyticsLines.h"
 #include "EngineFixture.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"

@@ -332,9 +332,9 @@ TEST_F(ListScrollRectTest, DraggedWithTheFingerAndPictured) {
     Draw("list_middle.png");
     // The rows are drawn inside the view: some of each row colour, nothing of them outside.
     SDL_Rect viewArea{270 - 125, 480 - 150, 250, 300};
-    EXPECT_GT(CountNear(viewArea, engine::Color::FromBytes(120, 170, 100)), 1000);
-    EXPECT_GT(CountNear(viewArea, engine::Color::FromBytes(90, 140, 190)), 1000);
-    EXPECT_EQ(CountNear({0, 0, 540, 480 - 160}, engine::Color::FromBytes(90, 140, 190)), 0);
+    EXPECT_GT(CountNear(viewArea, {120, 170, 100, 255}), 1000);
+    EXPECT_GT(CountNear(viewArea, {90, 140, 190, 255}), 1000);
+    EXPECT_EQ(CountNear({0, 0, 540, 480 - 160}, {90, 140, 190, 255}), 0);
 }
 
 }  // namespace

@@ -55,11 +55,7 @@ void PanelFixture::SetUp() {
 }
 
 void PanelFixture::TearDown() {
-    renderer_.reset();
-    if (sdl_) SDL_DestroyRenderer(sdl_);
-    if (surface_) SDL_FreeSurface(surface_);
-    sdl_ = nullptr;
-    surface_ = nullptr;
+    CloseScreen();
     engine::FrameLoop::hooks().uiStep = nullptr;
     engine::Audio::Shutdown();
     engine::PlayerPrefs::Close();
@@ -99,31 +95,9 @@ void PanelFixture::RegisterPanel(const std::string& path, std::function<void(eng
 }
 
 void PanelFixture::Draw(const std::string& shotName) {
-    if (!renderer_) {
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
-        sdl_ = SDL_CreateSoftwareRenderer(surface_);
-        renderer_ = std::make_unique<engine::Renderer>(sdl_);
-    }
-    renderer_->RenderFrame();
-    const char* dir = std::getenv("GROVE_UI_SHOTS");
-    if (!shotName.empty() && dir && *dir) renderer_->SaveScreenshot(std::string(dir) + "/" + shotName);
-}
-
-int PanelFixture::CountNear(SDL_Rect area, engine::Color rgb) const {
-    if (!surface_) return 0;
-    SDL_Color want = rgb.ToSDL();
-    int n = 0;
-    for (int y = std::max(0, area.y); y < std::min(surface_->h, area.y + area.h); ++y) {
-        auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface_->pixels) +
-                                                      y * surface_->pitch);
-        for (int x = std::max(0, area.x); x < std::min(surface_->w, area.x + area.w); ++x) {
-            uint32_t p = row[x];
-            int r = static_cast<int>((p >> 16) & 255), g = static_cast<int>((p >> 8) & 255),
-                b = static_cast<int>(p & 255);
-            if (std::abs(r - want.r) <= 24 && std::abs(g - want.g) <= 24 && std::abs(b - want.b) <= 24) ++n;
-        }
-    }
-    return n;
+    if (!renderer) OpenScreen(540, 960);
+    renderer->RenderFrame();
+    if (!shotName.empty()) SaveShot("GROVE_UI_SHOTS", shotName);
 }
 
 }  // namespace grove::testing

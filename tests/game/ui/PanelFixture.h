@@ -1,5 +1,4 @@
 #pragma once
-#include <SDL.h>
 
 #include <functional>
 #include <memory>
@@ -8,7 +7,7 @@
 #include "../config/TableFixture.h"
 #include "CanvasParts.h"
 #include "PointerGestures.h"
-#include "engine/render/Renderer.h"
+#include "SoftwareScreen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -24,7 +23,7 @@ namespace grove::testing {
 // "Canvas_Open", "Canvas_Top" with "ScreenMask", "TipsParent" and "TopParent"), the tweening
 // service and the event system, a save in the test's data folder, and a software renderer for
 // pictures. The pointer is worked frame by frame.
-class PanelFixture : public TableFixture {
+class PanelFixture : public TableFixture, protected SoftwareScreen {
   public:
     // Registers a prefab made by `build` on a full-screen rectangle.
     static void RegisterPanel(const std::string& path, std::function<void(engine::GameObject&)> build);
@@ -40,8 +39,6 @@ class PanelFixture : public TableFixture {
     // Draws a frame with the software renderer; saves it as PNG under $GROVE_UI_SHOTS (when set)
     // with the given file name.
     void Draw(const std::string& shotName = "");
-    // Pixels of the last drawing near `rgb` (each channel within 24) in a screen rectangle.
-    int CountNear(SDL_Rect area, engine::Color rgb) const;
 
     engine::Transform* canvas() const;
     engine::Transform* canvasOpen() const;
@@ -49,11 +46,6 @@ class PanelFixture : public TableFixture {
     engine::CanvasGroup* cutScreen() const;
 
     engine::Ref<engine::GameObject> ui_;
-
-  private:
-    SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* sdl_ = nullptr;
-    std::unique_ptr<engine::Renderer> renderer_;
 };
 
 }  // namespace grove::testing

@@ -5,6 +5,8 @@
 #include "../config/TableFixture.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "game/base/GamePlayerPrefs.h"
+#include "game/base/SKUtilsStore.h"
 #include "game/world/Buff.h"
 
 namespace grove {
@@ -71,6 +73,48 @@ TEST_F(BuffTest, ListenersOfTheBuffHearItSwitchOnAndAFailingOneIsSkipped) {
     Buff::RemoveCallback(BuffType::Giant, lastKey);
     Buff::DoCallback(BuffType::Giant);
     EXPECT_EQ(heard.size(), 3u);
+}
+
+TEST_F(BuffTest, ARowWithoutAnActiveTimeNeverSwitchesOnAndBadTimesCountAsZero) {
+    struct Case {
+        const char* keep;
+        const char* cooling;
+        bool switchesOn;
+    };
+    for (Case c : {Case{"0", "300", false}, Case{"-60", "300", false}, Case{"60", "-300", true},
+                   Case{"nan", "300", false}}) {
+        SCOPED_TRACE(std::string(c.keep) + "/" + c.cooling);
+        SetTable("BuffTemplate", {{"Giant", "Giant", c.cooling, "10", c.keep}});
+        ConfigManager::Reset();
+        Buff::CancelCooling(BuffType::Giant);
+        Buff::SetBuffTime(BuffType::Giant);
+        EXPECT_EQ(Buff::IsActive(BuffType::Giant), c.switchesOn);
+        Wait(61);
+        EXPECT_FALSE(Buff::IsActive(BuffType::Giant)) << "no boost outlasts its own time";
+        EXPECT_FALSE(Buff::IsCooling(BuffType::Giant)) << "a negative cool-down is none";
+    }
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "BuffTemplate Giant.KeepTime"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "BuffTemplate Giant.coolingTime"));
+}
+
+TEST_F(BuffTest, AStoredEndThatIsGarbageOrTooFarAwayIsLoggedAndNeverGivesAnEndlessBoost) {
+    const std::string key = Buff::TimeKey(BuffType::Giant);
+    for (const char* garbage : {"soon", "inf", "nan", ""}) {
+        GamePlayerPrefs::SetString(key, garbage);
+        EXPECT_FALSE(Buff::IsActive(BuffType::Giant)) << garbage;
+        EXPECT_FALSE(Buff::IsCooling(BuffType::Giant)) << garbage;
+    }
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "BuffTimeGiant holds no time"));
+
+    // An end a year away (a clock set back, a damaged store): one full period at most.
+    GamePlayerPrefs::SetString(key, GamePlayerPrefs::DoubleToString(SKUtils::CurrentTime() + 365 * 86400.0));
+    double left = 0;
+    EXPECT_TRUE(Buff::IsActive(BuffType::Giant, left));
+    EXPECT_DOUBLE_EQ(left, 60);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "clamped"));
+    Wait(361);
+    EXPECT_FALSE(Buff::IsActive(BuffType::Giant));
+    EXPECT_FALSE(Buff::IsCooling(BuffType::Giant));
 }
 
 }  // namespace

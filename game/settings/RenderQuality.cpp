@@ -1,0 +1,99 @@
+#include "game/settings/RenderQuality.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Time.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneManager.h"
+
+namespace grove {
+namespace {
+// Seconds of real time between looks for new particle systems (they are few and long-lived).
+constexpr double kParticleSweep = 0.5;
+}  // namespace
+
+float RenderQuality::ParticleShare(DeviceQualityUtils::QualityType quality) {
+    switch (quality) {
+        case DeviceQualityUtils::QualityType::Low:
+            return 0.25f;
+        case DeviceQualityUtils::QualityType::Middle:
+            return 0.6f;
+        case DeviceQualityUtils::QualityType::Best:
+            break;
+    }
+    return 1.0f;
+}
+
+bool RenderQuality::DrawsShadows(DeviceQualityUtils::QualityType quality) {
+    return quality != DeviceQualityUtils::QualityType::Low;
+}
+
+void RenderQuality::Awake() {
+    sCurrent = this;
+    quality_ = DeviceQualityUtils::Current();
+}
+
+void RenderQuality::OnDestroy() {
+    Restore();
+    if (sCurrent.get() == this) sCurrent.Reset();
+}
+
+void RenderQuality::Refresh() {
+    quality_ = DeviceQualityUtils::Current();
+    if (DrawsShadows(quality_)) {
+        for (auto& ref : hidden_)
+            if (engine::GroundDecal* decal = ref.get()) decal->SetEnabled(true);
+        hidden_.clear();
+    }
+    nextParticleSweep_ = 0;
+    ApplyShadows();
+    ApplyParticles();
+}
+
+void RenderQuality::LateUpdate() {
+    ApplyShadows();
+    if (static_cast<double>(engine::Time::realtimeSinceStartup()) >= nextParticleSweep_) ApplyParticles();
+}
+
+void RenderQuality::ApplyShadows() {
+    if (DrawsShadows(quality_)) return;
+    // A copy: switching a drawable off takes it out of the list.
+    std::vector<engine::Drawable*> drawables = engine::Drawable::all();
+    for (engine::Drawable* d : drawables) {
+        auto* decal = dynamic_cast<engine::GroundDecal*>(d);
+        if (!decal || decal->gameObject()->name() != kShadowName) continue;
+        decal->SetEnabled(false);
+        hidden_.emplace_back(decal);
+    }
+}
+
+void RenderQuality::ApplyParticles() {
+    nextParticleSweep_ = static_cast<double>(engine::Time::realtimeSinceStartup()) + kParticleSweep;
+    float share = ParticleShare(quality_);
+    for (engine::ParticleSystem* system :
+         engine::SceneManager::FindObjectsOfType<engine::ParticleSystem>(true)) {
+        auto [it, added] = particles_.try_emplace(
+            system->GetInstanceID(),
+            Original{system, system->main.maxParticles, system->emission.rateOverTime});
+        const Original& o = it->second;
+        system->main.maxParticles = std::max(1, static_cast<int>(std::lround(o.maxParticles * share)));
+        system->emission.rateOverTime = o.rate * share;
+    }
+    std::erase_if(particles_, [](const auto& entry) { return !entry.second.system; });
+}
+
+void RenderQuality::Restore() {
+    for (auto& ref : hidden_)
+        if (engine::GroundDecal* decal = ref.get()) decal->SetEnabled(true);
+    hidden_.clear();
+    for (auto& [id, o] : particles_)
+        if (engine::ParticleSystem* system = o.system.get()) {
+            system->main.maxParticles = o.maxParticles;
+            system->emission.rateOverTime = o.rate;
+        }
+    particles_.clear();
+}
+
+}  // namespace grove
