@@ -192,5 +192,5 @@ int main(int argc, char** argv) {
     grove::content::StopGame();
     if (int signal = grove::content::StopSignal()) return 128 + signal;
     bool screenshotFailed = !o.screenshot.empty() && !result.screenshotSaved;
-    return result.error.empty() && !screenshotFailed ? 0 : 1;
+    return result.error.empty() && !screenshotFailed && !grove::content::TablesBroken() ? 0 : 1;
 }

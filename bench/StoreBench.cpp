@@ -1,6 +1,7 @@
-// Committed writes of the preference store on disk, as the game makes them: every write its own
-// transaction. Run from a folder on the disk the game would use (the data folder is made below
-// the current folder, or under $GROVE_BENCH_DIR).
+// The preference store on disk, as the game uses it: reads (from memory), committed writes (each
+// its own transaction, no sync on the caller's thread) and a gold change as the game makes it.
+// Run from a folder on the disk the game would use (the data folder is made below the current
+// folder, or under $GROVE_BENCH_DIR).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -10,8 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Text.h"
+#include "game/base/GamePlayerPrefs.h"
+#include "game/save/CurrencyLargeNumber.h"
 
 namespace {
 
@@ -92,7 +99,7 @@ void BM_CommittedJsonListWrite(benchmark::State& state) {
 }
 BENCHMARK(BM_CommittedJsonListWrite)->MinTime(2.0)->UseRealTime();
 
-// An archive change: the write, then Save, which also syncs it to the disk.
+// An archive change: the write, then Save, which asks the worker for a sync (batched).
 void BM_WriteAndDurableSave(benchmark::State& state) {
     Store store;
     int i = 0;
@@ -117,6 +124,52 @@ void BM_Read(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_Read);
+
+// A preference read as the game makes it (GamePlayerPrefs: is the key there, then its value), in
+// batches of 1000 so that the clock's own cost does not swamp the figure; median and worst batch
+// per read.
+void BM_GameRead(benchmark::State& state) {
+    Store store;
+    auto keys = Keys(100);
+    for (size_t k = 0; k < keys.size(); ++k) grove::GamePlayerPrefs::SetInt(keys[k], static_cast<int>(k));
+    std::vector<double> nanos;
+    size_t i = 0;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        for (int n = 0; n < 1000; ++n)
+            benchmark::DoNotOptimize(grove::GamePlayerPrefs::GetInt(keys[i++ % keys.size()], 0));
+        nanos.push_back(std::chrono::duration<double, std::nano>(Clock::now() - t0).count() / 1000);
+    }
+    state.SetItemsProcessed(state.iterations() * 1000);
+    std::sort(nanos.begin(), nanos.end());
+    state.counters["median_ns"] = nanos[nanos.size() / 2];
+    state.counters["max_ns"] = nanos.back();
+}
+BENCHMARK(BM_GameRead)->MinTime(1.0)->UseRealTime();
+
+// One gold change as the game makes it: the amount added, the counter's text, the listeners, the
+// stored record written and Save asked for.
+void BM_GoldChange(benchmark::State& state) {
+    Store store;
+    engine::Tweens::Install();
+    grove::CurrencyLargeNumber* gold = nullptr;
+    {
+        engine::World::BuildScope scope;
+        auto* go = engine::GameObject::Create("Gold");
+        gold = go->AddComponent<grove::CurrencyLargeNumber>();
+        gold->tx_Currency = go->AddComponent<engine::Text>();
+    }
+    std::vector<double> micros;
+    micros.reserve(1 << 20);
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        gold->Add(137);
+        micros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
+    }
+    state.SetItemsProcessed(state.iterations());
+    ReportLatency(state, micros);
+}
+BENCHMARK(BM_GoldChange)->MinTime(2.0)->UseRealTime();
 
 }  // namespace
 

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <memory>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "content/Content.h"
 #include "content/SaveTools.h"
@@ -30,6 +32,7 @@
 #include "game/base/GamePlayerPrefs.h"
 #include "game/bot/Bot.h"
 #include "game/bot/RunStats.h"
+#include "game/config/ConfigManager.h"
 #include "game/rules/PlayerLevelManager.h"
 #include "game/rules/SaveCheck.h"
 #include "game/rules/TaskProgress.h"
@@ -38,6 +41,7 @@
 #include "game/save/MoneyManager.h"
 #include "game/services/OrbApplicationKestrelAndroidImp.h"
 #include "game/services/OrbUtils.h"
+#include "game/ui/SaveNoticePanel.h"
 
 namespace grove::content {
 namespace {
@@ -81,10 +85,26 @@ void ApplyPendingImport(const std::filesystem::path& dataDir) {
         engine::Log::Warning(err.str());
     std::filesystem::remove(pending, ec);
 }
+bool g_tablesBroken = false;
 
 }  // namespace
 
+void GuardAgainstBrokenTables() {
+    std::vector<std::string> empty = ConfigManager::EmptyTables();
+    g_tablesBroken = !empty.empty();
+    if (!g_tablesBroken) return;
+    std::string names;
+    for (const std::string& name : empty) names += (names.empty() ? "" : ", ") + name;
+    engine::PlayerPrefs::SetReadOnly(true);
+    engine::Log::Error("The game's tables failed to load (" + names +
+                       "); the saved game is kept as it is and nothing of this run is saved");
+    SaveNoticePanel::SetInstallProblem("These tables of the game could not be loaded: " + names +
+                                       ". Please reinstall the game. Your saved game is kept as it is; "
+                                       "nothing of this session is saved.");
+}
+
 bool StartGame(const GameSetup& setup, std::string& error) {
+    CatchStopSignals();
     engine::DataFolder::Set(setup.dataDir);
     ApplyPendingImport(setup.dataDir);
     if (!engine::PlayerPrefs::Open(setup.dataDir))
@@ -104,10 +124,10 @@ bool StartGame(const GameSetup& setup, std::string& error) {
         }
         engine::Clock::Set(start);
     }
-    CatchStopSignals();
     engine::Input::SetDebugKeys(setup.debugKeys);
     if (setup.autoplay) TheBot() = std::make_unique<Bot>(setup.humanBot);
     OrbUtils::SetLanguage(setup.language);
+    GuardAgainstBrokenTables();
     OrbApplicationKestrelAndroidImp::SetFakeAds(setup.fakeAds);
     if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         error = std::string("SDL: ") + SDL_GetError();
@@ -146,6 +166,10 @@ void WireRun(engine::RunOptions& run) {
 
 int StopSignal() {
     return g_stopSignal;
+}
+
+bool TablesBroken() {
+    return g_tablesBroken;
 }
 
 nlohmann::ordered_json Summary(const engine::RunResult& result) {

@@ -27,6 +27,12 @@ bool StartGame(const GameSetup& setup, std::string& error);
 void WireRun(engine::RunOptions& run);
 // The signal that ended the run, or 0.
 int StopSignal();
+// Tables that failed to load would make the game drop saved trees of unknown kinds, replace
+// saved orders and the like: then the store goes read-only and the player is told. StartGame
+// runs it.
+void GuardAgainstBrokenTables();
+// The tables failed to load: the run kept the save untouched and did not play as it should.
+bool TablesBroken();
 // The one-line summary printed at exit.
 nlohmann::ordered_json Summary(const engine::RunResult& result);
 void StopGame();

@@ -8,11 +8,13 @@
 #include "engine/scene/Resources.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/ui/AnimatorEvent.h"
 #include "game/ui/CutScreenPanel.h"
 #include "game/ui/GuidePanel.h"
 #include "game/ui/MainPanel.h"
+#include "game/ui/SaveNoticePanel.h"
 #include "game/ui/UGUIAtlas.h"
 
 namespace grove::content {
@@ -193,6 +195,38 @@ void BuildCutScreen(GameObject& root) {
     root.AddComponent<CutScreenPanel>();
 }
 
+// The saved game's notice: a dimmed screen and a box small enough for a landscape window (the
+// canvas is 1080 units wide, so about 600 units tall at 1280 x 720).
+void BuildSaveNotice(GameObject& root) {
+    Stretch(&root);
+    MakeImage(&root, Color(0, 0, 0, 0.55f), true);
+    GameObject* box = Box("Box", root.transform(), {0.5f, 0.5f}, {0, 0}, {960, 540});
+    MakeImage(box, Color::FromBytes(45, 70, 52, 245));
+    auto text = [&](const char* name, glm::vec2 position, glm::vec2 size, int fontSize) {
+        engine::Text* t = Label(Box(name, box->transform(), {0.5f, 0.5f}, position, size), "", fontSize,
+                                Color::FromBytes(244, 234, 200));
+        t->resizeTextMinSize = fontSize / 2;
+        return t;
+    };
+    auto* panel = root.AddComponent<SaveNoticePanel>();
+    panel->tx_Title = text("tx_Title", {0, 210}, {900, 80}, 48);
+    panel->tx_Message = text("tx_Message", {0, 20}, {880, 280}, 34);
+    panel->tx_Message->bold = false;
+    auto button = [&](const char* name, const char* label, float x, Color color) {
+        GameObject* go = Box(name, box->transform(), {0.5f, 0.5f}, {x, -200}, {300, 90});
+        engine::Image* image = MakeImage(go, color, true);
+        auto* b = go->AddComponent<engine::Button>();
+        b->targetGraphic = image;
+        GameObject* caption = MakeRect("Text", go->transform());
+        Stretch(caption);
+        Label(caption, label, 40, Color::White());
+        return b;
+    };
+    panel->btn_Ok = button("btn_Ok", "OK", SaveNoticePanel::kButtonOffset, Color::FromBytes(92, 140, 70));
+    panel->btn_Retry =
+        button("btn_Retry", "Retry", -SaveNoticePanel::kButtonOffset, Color::FromBytes(176, 120, 52));
+}
+
 void RegisterTip(const std::string& path, void (*build)(GameObject&)) {
     engine::Resources::RegisterPrefab(path, build, Rect);
 }
@@ -233,6 +267,7 @@ void RegisterInterfacePrefabs() {
     RegisterTip("UI/Prefabs/PopupHeadShotPanel", BuildHeadShotTip);
     RegisterTip("UI/Prefabs/GuidePanel", BuildGuideOverlay);
     RegisterTip("UI/Prefabs/CutScreenPanel", BuildCutScreen);
+    RegisterTip(SaveNoticePanel::kPrefab, BuildSaveNotice);
 }
 
 }  // namespace grove::content

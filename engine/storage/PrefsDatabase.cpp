@@ -647,6 +647,8 @@ bool PrefsDatabase::Sync() {
     }
     // In memory there is nothing to sync; the pragma answers a busy flag of -1 then.
     if (file_.empty()) return true;
+    // A checkpoint of the worker's still running would make this one give up at once.
+    WaitForSync();
     if (sqlite3_wal_checkpoint_v2(db_, "main", SQLITE_CHECKPOINT_FULL, nullptr, nullptr) != SQLITE_OK) {
         Log::Error("Preference store: sync failed: " + ErrorText(db_));
         return false;

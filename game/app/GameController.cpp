@@ -24,6 +24,7 @@
 #include "game/rules/Statistics.h"
 #include "game/ui/GuidePanel.h"
 #include "game/ui/MainPanel.h"
+#include "game/ui/SaveNoticePanel.h"
 #include "game/ui/UIManager.h"
 #include "game/world/MapManager.h"
 #include "game/world/PlayerMove.h"
@@ -70,6 +71,7 @@ void GameController::InitGameUI() {
 }
 
 void GameController::Update() {
+    SaveNoticePanel::Watch();
     if (engine::FrameLoop::hasFocus()) Statistics::AddPlayTime(engine::Time::unscaledDeltaTime());
     if (engine::Input::GetKeyDown("x")) {
         if (EquipManager* equip = EquipManager::Instance()) equip->LogErrorCount();

@@ -1,6 +1,7 @@
 #include "game/base/SKUtilsStore.h"
 
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/storage/PlayerPrefs.h"
 
 namespace grove::SKUtils {
@@ -19,6 +20,13 @@ namespace detail {
 
 void ReportUnreadable(std::string_view key, std::string_view why) {
     engine::PlayerPrefs::ReportUnreadable(key, why);
+}
+
+void ReportTrimmed(std::string_view key, size_t total, size_t kept) {
+    engine::PlayerPrefs::KeepOriginal();
+    engine::Log::Warning("Saved game: \"" + std::string(key) + "\" holds " + std::to_string(total) +
+                         " entries, more than the " + std::to_string(kept) + " the game can hold; " +
+                         std::to_string(total - kept) + " are dropped");
 }
 
 std::optional<nlohmann::json> ParseStored(std::string_view key, const std::string& text) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -40,6 +41,8 @@ namespace detail {
 std::optional<nlohmann::json> ParseStored(std::string_view key, const std::string& text);
 std::string Dump(const nlohmann::json& j);
 void ReportUnreadable(std::string_view key, std::string_view why);
+// Logs a list cut to what the game can hold, after keeping a copy of the saved game as it was.
+void ReportTrimmed(std::string_view key, size_t total, size_t kept);
 }  // namespace detail
 
 template <class T>
@@ -67,9 +70,10 @@ std::optional<T> JsonLoad(std::string_view key) {
 }
 
 // The stored list; empty when missing, empty or unreadable. An element that does not fit the
-// record is left out (and logged) so the others are kept.
+// record is left out (and logged) so the others are kept. At most `limit` elements are read: a
+// longer list is cut, logged, and the saved game as it was kept in a copy.
 template <class T>
-std::vector<T> JsonLoadList(std::string_view key) {
+std::vector<T> JsonLoadList(std::string_view key, size_t limit = std::numeric_limits<size_t>::max()) {
     std::vector<T> list;
     auto j = detail::ParseStored(key, GamePlayerPrefs::GetString(key));
     if (!j) return list;
@@ -84,8 +88,12 @@ std::vector<T> JsonLoadList(std::string_view key) {
         return list;
     }
     size_t dropped = 0;
-    list.reserve(member->size());
+    list.reserve(std::min(member->size(), limit));
     for (const auto& element : *member) {
+        if (list.size() == limit) {
+            detail::ReportTrimmed(key, member->size() - dropped, limit);
+            break;
+        }
         try {
             list.push_back(element.template get<T>());
         } catch (const nlohmann::json::exception&) {

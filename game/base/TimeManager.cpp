@@ -36,7 +36,7 @@ void TimeManager::TimeHandler::LoadTime() {
 
 void TimeManager::Awake() {
     dic_TimeHandler.clear();
-    for (TimeHandler& h : SKUtils::JsonLoadList<TimeHandler>(str_JsonKey)) {
+    for (TimeHandler& h : SKUtils::JsonLoadList<TimeHandler>(str_JsonKey, kMaxTimers)) {
         h.LoadTime();
         if (TimeHandler* existing = Find(h.key))
             *existing = std::move(h);

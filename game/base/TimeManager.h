@@ -22,6 +22,8 @@ class TimeManager : public Singleton<TimeManager> {
     TimeManager(const TimeManager& other) : Singleton(other) {}
 
     static constexpr const char* str_JsonKey = "TimeManager_List";
+    // Saved countdowns read at most; the game keeps a handful.
+    static constexpr size_t kMaxTimers = 256;
 
     struct TimeHandler {
         std::string key;

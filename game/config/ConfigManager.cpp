@@ -49,6 +49,14 @@ std::string ConfigManager::GetConfigText(const std::string& name) {
     return std::move(*text);
 }
 
+std::vector<std::string> ConfigManager::EmptyTables() {
+    std::vector<std::string> empty;
+    Tables::ForEach([&]<class T>() {
+        if (T::Dic().empty()) empty.emplace_back(T::kName);
+    });
+    return empty;
+}
+
 void ConfigManager::Reset() {
     sInitialized = false;
     Initialize();

@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace grove {
 
@@ -20,6 +21,9 @@ class ConfigManager {
     static void Reset();
 
     static bool IsInitialized() { return sInitialized; }
+    // The tables that hold no record (missing, empty or unreadable): the game cannot run on them.
+    // Parses every table.
+    static std::vector<std::string> EmptyTables();
     static std::string ResourcePath(std::string_view name) { return "tables/" + std::string(name); }
 
     // Optional mapping of the language before the text table is chosen.

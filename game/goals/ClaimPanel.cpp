@@ -24,7 +24,7 @@ void ClaimPanel::OnDestroy() {
 }
 
 void ClaimPanel::Start() {
-    auto list = SKUtils::JsonLoadList<TaskAwardData>(CLAIMAWARD);
+    auto list = SKUtils::JsonLoadList<TaskAwardData>(CLAIMAWARD, kMaxAwards);
     if (list.empty()) {
         gameObject()->SetActive(false);
         return;

@@ -20,6 +20,8 @@ class ClaimPanel : public CommonInheritTool {
     ENGINE_CLONEABLE(ClaimPanel)
 
     static constexpr const char* CLAIMAWARD = "ClaimPanel";
+    // Saved rewards read at most; a level-up pays a few.
+    static constexpr size_t kMaxAwards = 64;
     static inline engine::Ref<ClaimPanel> Instance{};
 
     engine::Ref<engine::Button> btn_claim;

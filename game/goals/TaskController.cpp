@@ -41,9 +41,9 @@ bool TaskController::Usable(const TaskData& data) {
         [](const PropCountData& p) { return p.i_Count > 0 && BranchTemplate::Tem(p.tempKey) != nullptr; });
 }
 
-std::vector<TaskData> TaskController::LoadSaved() {
+std::vector<TaskData> TaskController::LoadSaved() const {
     std::vector<TaskData> kept;
-    for (TaskData& data : SKUtils::JsonLoadList<TaskData>(key_TaskData)) {
+    for (TaskData& data : SKUtils::JsonLoadList<TaskData>(key_TaskData, static_cast<size_t>(SlotCount()))) {
         if (Usable(data)) {
             kept.push_back(std::move(data));
             continue;

@@ -47,7 +47,7 @@ class TaskController : public UITool {
     void TaskHandIn(TaskItem* item);
 
     // The saved orders that can still be shown (a vehicle and materials that exist).
-    static std::vector<TaskData> LoadSaved();
+    std::vector<TaskData> LoadSaved() const;
     // An order that names what the tables hold; the others are dropped on load.
     static bool Usable(const TaskData& data);
 

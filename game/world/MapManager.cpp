@@ -141,10 +141,11 @@ void MapManager::LoadSave() {
 }
 
 std::vector<MapManager::SaveData> MapManager::LoadPlaceable(
-    const char* key, const char* what, const std::function<bool(const std::string&)>& known) const {
+    const char* key, const char* what, const std::function<bool(const std::string&)>& known,
+    size_t limit) const {
     std::vector<SaveData> placeable;
     float h = HalfSide();
-    for (SaveData& data : SKUtils::JsonLoadList<SaveData>(key)) {
+    for (SaveData& data : SKUtils::JsonLoadList<SaveData>(key, kMaxSavedRecords)) {
         if (!known(data.tempKey)) {
             engine::Log::Warning(std::string("MapManager: a saved ") + what + " of the unknown kind \"" +
                                  data.tempKey + "\" is dropped");
@@ -159,14 +160,19 @@ std::vector<MapManager::SaveData> MapManager::LoadPlaceable(
         data.pos = {std::clamp(data.pos.x, -h, h), 0.0f, std::clamp(data.pos.z, -h, h)};
         placeable.push_back(std::move(data));
     }
+    if (placeable.size() > limit) {
+        SKUtils::detail::ReportTrimmed(key, placeable.size(), limit);
+        placeable.resize(limit);
+    }
     return placeable;
 }
 
 void MapManager::LoadTerr() {
     indexTree = 0;
     lis_SaveTreeData.clear();
-    auto saved = LoadPlaceable(str_SaveTreeData, "tree",
-                               [](const std::string& k) { return TreeTemplate::Tem(k) != nullptr; });
+    size_t cap = std::min(static_cast<size_t>(std::max(TreeCap(), 0)), kMaxSavedTrees);
+    auto saved = LoadPlaceable(
+        str_SaveTreeData, "tree", [](const std::string& k) { return TreeTemplate::Tem(k) != nullptr; }, cap);
     loading_ = true;
     for (const SaveData& data : saved)
         CreateTree(TreeTemplate::Tem(data.tempKey), MoveType::None, data.pos, {1, 1, 1});
@@ -177,8 +183,9 @@ void MapManager::LoadTerr() {
 void MapManager::LoadBranch() {
     indexBranch = 0;
     lis_SaveBranchData.clear();
-    auto saved = LoadPlaceable(str_SaveBranchData, "material drop",
-                               [](const std::string& k) { return BranchTemplate::Tem(k) != nullptr; });
+    auto saved = LoadPlaceable(
+        str_SaveBranchData, "material drop",
+        [](const std::string& k) { return BranchTemplate::Tem(k) != nullptr; }, kMaxSavedDrops);
     loading_ = true;
     for (const SaveData& data : saved)
         CreateBranch(BranchTemplate::Tem(data.tempKey), {0, 0, 0}, MoveType::None, data.pos);
@@ -189,8 +196,9 @@ void MapManager::LoadBranch() {
 void MapManager::LoadDrawing() {
     indexDrawing = 0;
     lis_SaveDrawingData.clear();
-    auto saved = LoadPlaceable(str_SaveDrawingData, "blueprint drop",
-                               [](const std::string& k) { return DrawTemplate::Tem(k) != nullptr; });
+    auto saved = LoadPlaceable(
+        str_SaveDrawingData, "blueprint drop",
+        [](const std::string& k) { return DrawTemplate::Tem(k) != nullptr; }, kMaxSavedBlueprints);
     loading_ = true;
     for (const SaveData& data : saved)
         CreateDrawing(DrawTemplate::Tem(data.tempKey), {0, 0, 0}, MoveType::None, data.pos);

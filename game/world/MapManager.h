@@ -58,6 +58,12 @@ class MapManager : public CommonInheritTool {
     static constexpr const char* str_SaveDrawingData = "SaveDrawingData";
     // Drops per material kind of one harvest at most, whatever the saved upgrade level says.
     static constexpr int kMaxDropsPerKind = 64;
+    // Saved records read at most per list, and kept at most of each kind (trees also by the
+    // level's cap): a save that holds more is cut rather than left unstartable.
+    static constexpr size_t kMaxSavedRecords = 5000;
+    static constexpr size_t kMaxSavedTrees = 500;
+    static constexpr size_t kMaxSavedDrops = 3000;
+    static constexpr size_t kMaxSavedBlueprints = 500;
 
     // World length of the map side per map-size unit.
     float mapDefaultSize = 10;
@@ -158,9 +164,10 @@ class MapManager : public CommonInheritTool {
     void LoadBranch();
     void LoadDrawing();
     // The saved list under `key` with every record that can be placed: its template known and
-    // its position inside the map.
+    // its position inside the map; the first `limit` of them.
     std::vector<SaveData> LoadPlaceable(const char* key, const char* what,
-                                        const std::function<bool(const std::string&)>& known) const;
+                                        const std::function<bool(const std::string&)>& known,
+                                        size_t limit) const;
 
     std::vector<engine::Ref<Tree>> liveTrees_;
     std::vector<engine::Ref<Branch>> liveBranches_;

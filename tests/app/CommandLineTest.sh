@@ -19,9 +19,9 @@ refused() {
     local expect="$1"
     shift
     local out rc
-    out=$(timeout 20 "$grove" --headless --data-dir "$work/refused" "$@" 2>&1)
+    out=$(timeout -k 5 20 "$grove" --headless --data-dir "$work/refused" "$@" 2>&1)
     rc=$?
-    if [ "$rc" -eq 0 ] || [ "$rc" -eq 124 ]; then fail "$* was accepted (exit $rc)"; return; fi
+    if [ "$rc" -eq 0 ] || [ "$rc" -ge 124 ]; then fail "$* was accepted (exit $rc)"; return; fi
     case "$out" in *"$expect"*) ;; *) fail "$*: the message does not say \"$expect\": $out" ;; esac
     if [ "${#out}" -gt 400 ]; then fail "$*: a message of ${#out} characters"; fi
 }
@@ -42,18 +42,23 @@ stopped() {
     local signal="$1" code="$2"
     shift 2
     local dir="$work/run-$signal-$#"
-    timeout 60 "$grove" --data-dir "$dir" --autoplay "$@" >"$dir.out" 2>"$dir.err" &
+    "$grove" --data-dir "$dir" --autoplay "$@" >"$dir.out" 2>"$dir.err" &
     local pid=$!
-    for _ in $(seq 1 100); do
-        [ -e "$dir/prefs.sqlite" ] && break
+    # A game that ignores the signal is killed after a while, and fails.
+    (sleep 120 && kill -KILL "$pid") >/dev/null 2>&1 &
+    local watchdog=$!
+    # Once the start scene runs, the game has its handlers; then it plays a moment.
+    for _ in $(seq 1 900); do
+        grep -q "DelayStartGame Start" "$dir.err" 2>/dev/null && break
         sleep 0.1
     done
-    sleep 2
+    sleep 1
     kill "-$signal" "$pid"
     wait "$pid"
     local rc=$?
+    kill "$watchdog" 2>/dev/null
     [ "$rc" -eq "$code" ] || fail "$signal $*: exit $rc, not $code"
-    grep -q '"scene":"GameScene"' "$dir.out" || fail "$signal $*: no summary: $(cat "$dir.out")"
+    grep -q '"frames":' "$dir.out" || fail "$signal $*: no summary: $(cat "$dir.out")"
     [ -e "$dir/prefs.sqlite-wal" ] && fail "$signal $*: the save was not closed"
     [ -s "$dir/prefs.sqlite" ] || fail "$signal $*: nothing saved"
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/physics/Collider.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -193,6 +194,35 @@ TEST_F(WorldMapTest, AForeignOrBrokenSavedMapLoadsWhatItCanAndRewritesTheRest) {
     EXPECT_EQ(GamePlayerPrefs::GetString(MapManager::str_SaveDrawingData), R"({"List":[]})");
     AdvanceSeconds(5);
     EXPECT_EQ(map()->TreeCount(), 6) << "and keeps growing";
+}
+
+// A save that holds far more than the map can (a fault, an edited file) starts in moments: the
+// lists are cut to what the game holds, the log says so and the save as it was is kept.
+TEST_F(WorldMapTest, HugeSavedListsAreCutToWhatTheMapHoldsAndTheOriginalIsKept) {
+    auto list = [](const char* kind, int n) {
+        std::string json = "{\"List\":[";
+        for (int i = 0; i < n; ++i)
+            json += std::string(i ? "," : "") + "{\"tempKey\":\"" + kind +
+                    "\",\"pos\":{\"x\":1,\"y\":0,\"z\":" + std::to_string(i % 7) +
+                    "},\"index\":" + std::to_string(i) + "}";
+        return json + "]}";
+    };
+    GamePlayerPrefs::SetString(MapManager::str_SaveTreeData, list("tree_oak", 1000));
+    GamePlayerPrefs::SetString(MapManager::str_SaveDrawingData, list("Draw_Hat", 10000));
+    StartGame();
+    EXPECT_EQ(map()->TreeCount(), MapManager::TreeCap());
+    EXPECT_EQ(map()->lis_SaveDrawingData.size(), MapManager::kMaxSavedBlueprints);
+    EXPECT_EQ(SKUtils::JsonLoadList<MapManager::SaveData>(MapManager::str_SaveTreeData).size(),
+              static_cast<size_t>(MapManager::TreeCap()));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "\"SaveTreeData\" holds 1000 entries"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "\"SaveDrawingData\" holds"));
+    bool kept = false;
+    for (const auto& b : engine::PlayerPrefs::Backups())
+        if (b.kind == engine::PrefsBackup::Kind::Kept)
+            kept |= engine::PrefsDatabase::OpenMemoryCopyOf(b.path)
+                        ->Find(MapManager::str_SaveTreeData)
+                        ->text.size() > list("tree_oak", 1000).size() - 10;
+    EXPECT_TRUE(kept) << "the uncut list is in a kept copy";
 }
 
 TEST_F(WorldMapTest, ALevelThreeMaterialThrowsThreeDropsEachToItsOwnPlaceOnTheMap) {

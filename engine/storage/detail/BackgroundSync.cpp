@@ -35,12 +35,16 @@ BackgroundSync::~BackgroundSync() {
 }
 
 void BackgroundSync::Request(bool now) {
+    bool wake = false;
     {
         std::lock_guard<std::mutex> lock(mutex_);
+        // A request while one waits is served with it: the worker needs no wake (and the
+        // caller no system call) unless this one cannot wait.
+        wake = requested_ == served_ || (now && !urgent_);
         ++requested_;
         urgent_ = urgent_ || now;
     }
-    wake_.notify_one();
+    if (wake) wake_.notify_one();
 }
 
 void BackgroundSync::Wait() {
