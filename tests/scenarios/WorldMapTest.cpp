@@ -197,13 +197,14 @@ TEST_F(WorldMapTest, AForeignOrBrokenSavedMapLoadsWhatItCanAndRewritesTheRest) {
 }
 
 // A save that holds far more than the map can (a fault, an edited file) starts in moments: the
-// lists are cut to what the game holds, the log says so and the save as it was is kept.
+// lists are cut to what the game holds, the log says so and the save as it was is kept. The
+// drops lie beyond the character's reach, so none is collected before the count.
 TEST_F(WorldMapTest, HugeSavedListsAreCutToWhatTheMapHoldsAndTheOriginalIsKept) {
     auto list = [](const char* kind, int n) {
         std::string json = "{\"List\":[";
         for (int i = 0; i < n; ++i)
             json += std::string(i ? "," : "") + "{\"tempKey\":\"" + kind +
-                    "\",\"pos\":{\"x\":1,\"y\":0,\"z\":" + std::to_string(i % 7) +
+                    "\",\"pos\":{\"x\":4,\"y\":0,\"z\":" + std::to_string(3 + i % 3) +
                     "},\"index\":" + std::to_string(i) + "}";
         return json + "]}";
     };
