@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Statics.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/CanvasRenderer.h"
@@ -58,19 +59,40 @@ RectTransform* Canvas::rectTransform() const {
     return gameObject() ? gameObject()->transformAs<RectTransform>() : nullptr;
 }
 
+namespace {
+float& UserScale() {
+    static float scale = 1.0f;
+    static const bool registered = [] {
+        Statics::OnReset([] { scale = 1.0f; });
+        return true;
+    }();
+    (void)registered;
+    return scale;
+}
+}  // namespace
+
+void Canvas::SetUserScale(float scale) {
+    UserScale() = std::isfinite(scale) && scale > 0 ? scale : 1.0f;
+}
+
+float Canvas::userScale() {
+    return UserScale();
+}
+
 float Canvas::scaleFactor() const {
     float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
     float sx = w / std::max(1.0f, referenceResolution.x), sy = h / std::max(1.0f, referenceResolution.y);
+    float user = UserScale();
     switch (screenMatchMode) {
         case ScreenMatchMode::Expand:
-            return std::min(sx, sy);
+            return std::min(sx, sy) * user;
         case ScreenMatchMode::Shrink:
-            return std::max(sx, sy);
+            return std::max(sx, sy) * user;
         case ScreenMatchMode::MatchWidthOrHeight:
             break;
     }
     float t = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
-    return std::exp2(std::log2(sx) * (1 - t) + std::log2(sy) * t);
+    return std::exp2(std::log2(sx) * (1 - t) + std::log2(sy) * t) * user;
 }
 
 bool Canvas::isRootCanvas() const {

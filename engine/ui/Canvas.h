@@ -30,8 +30,11 @@ class Canvas : public Behaviour {
     // 0 matches the width, 1 the height, in between blends them logarithmically.
     float matchWidthOrHeight = 0.0f;
 
-    // Screen pixels per canvas unit for the current screen.
+    // Screen pixels per canvas unit for the current screen, times the user scale.
     float scaleFactor() const;
+    // A factor on every root canvas's scale, the player's interface size (1 by default).
+    static void SetUserScale(float scale);
+    static float userScale();
     bool isRootCanvas() const;
     // The root canvas this one belongs to (itself for a root).
     Canvas* rootCanvas() const;

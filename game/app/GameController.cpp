@@ -11,9 +11,11 @@
 #include "engine/input/Input.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
 #include "game/audio/SoundManager.h"
 #include "game/base/GamePause.h"
 #include "game/base/GamePlayerPrefs.h"
+#include "game/base/PlayerOptions.h"
 #include "game/base/PoolManager.h"
 #include "game/base/TimeManager.h"
 #include "game/goals/TaskController.h"
@@ -39,6 +41,8 @@ std::string ObjPathName() {
 
 void GameController::Awake() {
     Instance = this;
+    // The interface size the player chose.
+    engine::Canvas::SetUserScale(PlayerOptions::UiScale());
     // Each must exist before anything below: their creation loads the countdowns,
     // the game state and the equipment.
     if (!TimeManager::Instance()) engine::Log::Error("GameController: TimeManager missing");

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Statics.h"
+#include "engine/ui/Canvas.h"
 #include "game/base/GamePlayerPrefs.h"
 
 namespace grove {
@@ -16,6 +17,7 @@ float PlayerOptions::UiScale() {
 void PlayerOptions::SetUiScale(float scale) {
     if (!std::isfinite(scale)) return;
     GamePlayerPrefs::SetFloat(kUiScaleKey, std::clamp(scale, kMinUiScale, kMaxUiScale));
+    engine::Canvas::SetUserScale(UiScale());
     OnChanged().Invoke();
 }
 

@@ -167,6 +167,21 @@ INSTANTIATE_TEST_SUITE_P(
                   {3413.333f, 1920}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(UiFixture, TheUserScaleEnlargesTheCanvasAndItsRootShrinksToMatch) {
+    Resize(540, 960);
+    Canvas* canvas = MakeCanvas();
+    canvas->screenMatchMode = engine::ScreenMatchMode::Expand;
+    StepFrames(1);
+    EXPECT_NEAR(canvas->scaleFactor(), 0.5f, 1e-4);
+    Canvas::SetUserScale(1.5f);
+    StepFrames(1);
+    Draw();
+    EXPECT_NEAR(canvas->scaleFactor(), 0.75f, 1e-4);
+    EXPECT_NEAR(canvas->rectTransform()->rect().width, 720, 0.05) << "the screen in larger canvas units";
+    Canvas::SetUserScale(0);
+    EXPECT_FLOAT_EQ(Canvas::userScale(), 1.0f) << "no scale of nothing";
+}
+
 TEST_F(UiFixture, RootFollowsAScreenResizeAndChildrenKeepTheirAnchors) {
     Canvas* canvas = MakeCanvas();
     auto* top = MakeRect("Top", canvas->transform(), {0, -50}, {200, 100});

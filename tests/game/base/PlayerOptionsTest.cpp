@@ -2,6 +2,7 @@
 
 #include "EngineFixture.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/Canvas.h"
 #include "game/base/PlayerOptions.h"
 
 namespace {
@@ -26,6 +27,7 @@ TEST_F(PlayerOptionsTest, EachOptionIsStoredClampedAndAnnounced) {
     for (auto [asked, kept] : {std::pair{3.0f, 1.5f}, {0.1f, 0.8f}, {0.9f, 0.9f}}) {
         PlayerOptions::SetUiScale(asked);
         EXPECT_FLOAT_EQ(PlayerOptions::UiScale(), kept) << asked;
+        EXPECT_FLOAT_EQ(engine::Canvas::userScale(), kept) << "the canvases follow at once";
     }
 }
 
