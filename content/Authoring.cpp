@@ -1,5 +1,7 @@
 #include "content/Authoring.h"
 
+#include "game/ui/UGUIAtlas.h"
+
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
@@ -96,6 +98,14 @@ engine::Text* FitLabel(engine::GameObject* go, const std::string& text, int size
     t->resizeTextMinSize = size / 2;
     t->resizeTextMaxSize = size;
     return t;
+}
+
+std::shared_ptr<engine::Sprite> GameSprite(const std::string& name) {
+    return UGUIAtlas::GetSprite(UGUIAtlas::AtlasType::Game, name);
+}
+
+std::shared_ptr<engine::Sprite> IconSprite(const std::string& name) {
+    return UGUIAtlas::GetSprite(UGUIAtlas::AtlasType::Icon, name);
 }
 
 }  // namespace grove::content

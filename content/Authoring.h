@@ -39,6 +39,9 @@ engine::Image* MakeImage(engine::GameObject* go, engine::Color color, bool rayca
 // An image of `sprite`, nine-sliced when `sliced`.
 engine::Image* MakeSpriteImage(engine::GameObject* go, std::shared_ptr<engine::Sprite> sprite,
                                engine::Color color = engine::Color::White(), bool sliced = false);
+// A sprite of the game atlas (buttons, panels) or of the icon atlas (materials, items).
+std::shared_ptr<engine::Sprite> GameSprite(const std::string& name);
+std::shared_ptr<engine::Sprite> IconSprite(const std::string& name);
 // A button over `target`, which takes the touches.
 engine::Button* MakeButton(engine::GameObject* go, engine::Image* target);
 engine::Text* MakeText(engine::GameObject* go, const std::string& text, int fontSize, engine::Color color);

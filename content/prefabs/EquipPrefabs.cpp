@@ -100,14 +100,6 @@ std::shared_ptr<engine::Sprite> Own(const std::string& name) {
     return atlas ? atlas->GetSprite(name) : nullptr;
 }
 
-std::shared_ptr<engine::Sprite> GameSprite(const std::string& name) {
-    return UGUIAtlas::GetSprite(UGUIAtlas::AtlasType::Game, name);
-}
-
-std::shared_ptr<engine::Sprite> IconSprite(const std::string& name) {
-    return UGUIAtlas::GetSprite(UGUIAtlas::AtlasType::Icon, name);
-}
-
 // ---- layout helpers
 
 // Anchored to a share of the parent (min and max corners), so it scales with the tile.

@@ -50,10 +50,6 @@ constexpr float kWindowWidth = 700;
 // Width of a row's name on the left of a slider or a choice.
 constexpr float kNameWidth = 220;
 
-std::shared_ptr<engine::Sprite> GameSprite(const std::string& name) {
-    return UGUIAtlas::GetSprite(UGUIAtlas::AtlasType::Game, name);
-}
-
 // A row of the column: fixed height, the column's width.
 GameObject* Row(engine::Transform* column, const std::string& name, float height) {
     GameObject* row = MakeRect(name, column);

@@ -150,7 +150,7 @@ GameObject* DimAndWindow(GameObject& root, glm::vec2 size) {
 engine::Button* CloseButton(GameObject* window) {
     GameObject* close = Box("btn_close", window->transform(), {1, 1}, {-14, -14}, {110, 110});
     engine::Image* image = MakeImage(close, Color::White());
-    image->SetSprite(UGUIAtlas::GetSprite(UGUIAtlas::AtlasType::Game, "btn_close"));
+    image->SetSprite(GameSprite("btn_close"));
     return MakeButton(close, image);
 }
 
@@ -415,7 +415,7 @@ T* MainButton(GameObject& root, const std::string& name, const std::string& icon
     SpriteImage(Box("icon", go->transform(), {0.5f, 0.5f}, {0, 0}, {118, 118}), icon);
     auto* button = MakeButton(go, back);
     GameObject* dot = Box("go_Tips", go->transform(), {1, 1}, {-16, -16}, {44, 44});
-    MakeImage(dot, Color::White())->SetSprite(UGUIAtlas::GetSprite(UGUIAtlas::AtlasType::Game, "dot_red"));
+    MakeImage(dot, Color::White())->SetSprite(GameSprite("dot_red"));
     dot->SetActive(false);
     auto* behaviour = go->AddComponent<T>();
     behaviour->btn_self = button;

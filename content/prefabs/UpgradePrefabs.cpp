@@ -97,10 +97,6 @@ std::shared_ptr<engine::Sprite> Sprite(const std::string& name) {
     return atlas ? atlas->GetSprite(name) : nullptr;
 }
 
-std::shared_ptr<engine::Sprite> GameSprite(const std::string& name) {
-    return UGUIAtlas::GetSprite(UGUIAtlas::AtlasType::Game, name);
-}
-
 // ---- layout helpers
 
 // Stretched between two anchors with the given insets (left, bottom, right, top).
