@@ -30,7 +30,7 @@ constexpr glm::vec2 kItemSize{190, 236};
 
 engine::Image* GameSprite(GameObject* go, const std::string& sprite, bool sliced = false) {
     engine::Image* image = MakeImage(go, Color::White());
-    image->SetSprite(GameSprite(sprite));
+    image->SetSprite(UGUIAtlas::GetSprite(UGUIAtlas::AtlasType::Game, sprite));
     if (sliced) image->type = engine::Image::Type::Sliced;
     return image;
 }

@@ -26,7 +26,8 @@ using engine::Color;
 using engine::GameObject;
 
 engine::Image* GameSprite(GameObject* go, const std::string& sprite, bool sliced = false) {
-    return MakeSpriteImage(go, GameSprite(sprite), Color::White(), sliced);
+    return MakeSpriteImage(go, UGUIAtlas::GetSprite(UGUIAtlas::AtlasType::Game, sprite), Color::White(),
+                           sliced);
 }
 
 // The body of a tip: what the animations move and fade.
