@@ -4,7 +4,7 @@
 # plus the gold left, so other spending only lowers it and the share is a lower bound), and the longest stretch after the first five minutes without a
 # purchase or a level-up (targets: within 3 minutes, at least 70 %, at most 5 minutes). It reads
 # the run's "RunStats:" log lines and its summary.
-# Usage: bench/Pacing.sh path/to/grove [game seconds]
+# Usage: bench/SpendingPacing.sh path/to/grove [game seconds]
 set -euo pipefail
 grove=${1:?path to the grove binary}
 seconds=${2:-3600}

@@ -2,7 +2,7 @@
 # The first minutes of a new player, played by the perfect bot (--autoplay) and by the bot with a
 # person's limits (--autoplay=human) from new saves: seconds from the first step to the first
 # order, to level 2 and to the first thing bought with gold (targets for a person: 60, 180, 300).
-# Usage: bench/pacing.sh path/to/grove [seeds] [game seconds]
+# Usage: bench/FirstMinutes.sh path/to/grove [seeds] [game seconds]
 set -euo pipefail
 grove=${1:?path to the grove binary}
 seeds=${2:-8}
