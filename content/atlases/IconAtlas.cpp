@@ -143,13 +143,26 @@ std::shared_ptr<engine::SpriteAtlas> BuildIconAtlas() {
     }
     sheet.Add("Gold", kIcon, kIcon, [](engine::Painter& p) { art::Coin(p); });
     sheet.Add("Diamond", kIcon, kIcon, [](engine::Painter& p) { art::Diamond(p); });
+    // Qualities differ by more than colour: a tile carries one pip per quality step along its top
+    // edge, the round badge the same count in its middle.
+    auto pips = [](engine::Painter& p, int count, float centreX, float y, float radius, float step) {
+        float left = centreX - step * static_cast<float>(count - 1) / 2;
+        for (int i = 0; i < count; ++i) {
+            p.FillCircle(left + step * static_cast<float>(i), y, radius + 1.5f,
+                         engine::Color(0, 0, 0, 0.45f));
+            p.FillCircle(left + step * static_cast<float>(i), y, radius, engine::Color::White());
+        }
+    };
     for (int q = 0; q <= 4; ++q) {
         engine::Color c = art::QualityColor(q);
-        sheet.Add("quality_0_" + std::to_string(q), kIcon, kIcon,
-                  [&](engine::Painter& p) { art::Panel(p, c, art::Shade(c, 0.5f), 22); });
+        sheet.Add("quality_0_" + std::to_string(q), kIcon, kIcon, [&](engine::Painter& p) {
+            art::Panel(p, c, art::Shade(c, 0.5f), 22);
+            pips(p, q + 1, kIcon / 2.0f, 14, 5, 16);
+        });
         sheet.Add("quality_1_" + std::to_string(q), 48, 48, [&](engine::Painter& p) {
             p.FillCircle(24, 24, 22, art::Shade(c, 0.5f));
             p.FillCircle(24, 24, 18, c);
+            pips(p, q + 1, 24, 24, 2.2f, 6.5f);
         });
     }
     return sheet.Build();
