@@ -1,6 +1,8 @@
 #include "content/Authoring.h"
 
+#include "engine/fx/ParticleSystem.h"
 #include "game/ui/UGUIAtlas.h"
+#include "game/ui/effects/ParticleImage.h"
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -106,6 +108,24 @@ std::shared_ptr<engine::Sprite> GameSprite(const std::string& name) {
 
 std::shared_ptr<engine::Sprite> IconSprite(const std::string& name) {
     return UGUIAtlas::GetSprite(UGUIAtlas::AtlasType::Icon, name);
+}
+
+engine::ParticleSystem* CanvasBurst(const std::string& name, engine::Transform* parent,
+                                    std::shared_ptr<engine::Sprite> sprite, float duration,
+                                    glm::vec2 lifetime, glm::vec2 size) {
+    engine::GameObject* emitter = Box(name, parent, {0.5f, 0.5f}, {0, 0}, {10, 10});
+    auto* system = emitter->AddComponent<engine::ParticleSystem>();
+    system->main.playOnAwake = false;
+    system->main.loop = false;
+    system->main.duration = duration;
+    system->main.startLifetime = lifetime;
+    system->main.startSpeed = {200.0f, 420.0f};
+    system->main.startSize = size;
+    system->main.simulationSpace = engine::ParticleSimulationSpace::Local;
+    system->shape.shape = engine::ParticleShape::Circle;
+    system->shape.radius = 30.0f;
+    emitter->AddComponent<ParticleImage>()->SetSprite(std::move(sprite));
+    return system;
 }
 
 }  // namespace grove::content

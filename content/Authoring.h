@@ -10,6 +10,7 @@
 namespace engine {
 class Button;
 class Canvas;
+class ParticleSystem;
 class Image;
 struct Sprite;
 }  // namespace engine
@@ -42,6 +43,11 @@ engine::Image* MakeSpriteImage(engine::GameObject* go, std::shared_ptr<engine::S
 // A sprite of the game atlas (buttons, panels) or of the icon atlas (materials, items).
 std::shared_ptr<engine::Sprite> GameSprite(const std::string& name);
 std::shared_ptr<engine::Sprite> IconSprite(const std::string& name);
+// A burst of `sprite` particles flying out of a point of `parent` on the canvas, played by
+// code (not on awake, not looping); the caller says how it emits.
+engine::ParticleSystem* CanvasBurst(const std::string& name, engine::Transform* parent,
+                                    std::shared_ptr<engine::Sprite> sprite, float duration,
+                                    glm::vec2 lifetime, glm::vec2 size);
 // A button over `target`, which takes the touches.
 engine::Button* MakeButton(engine::GameObject* go, engine::Image* target);
 engine::Text* MakeText(engine::GameObject* go, const std::string& text, int fontSize, engine::Color color);

@@ -362,19 +362,9 @@ void BuildEquipDataPanel(GameObject& root) {
     panel->btn_rest = TextButton("btn_rest", w, {0.5f, 0}, {210, 140}, {360, 120}, "btn_yellow",
                                  "@Ui_Btn_Salvage", "Salvage");
 
-    GameObject* burst = Box("ps_Upgrade", panel->equipItem->transform(), {0.5f, 0.5f}, {0, 0}, {10, 10});
-    auto* ps = burst->AddComponent<engine::ParticleSystem>();
-    ps->main.playOnAwake = false;
-    ps->main.loop = false;
-    ps->main.duration = 0.3f;
-    ps->main.startLifetime = {0.5f, 0.8f};
-    ps->main.startSpeed = {200.0f, 420.0f};
-    ps->main.startSize = {26.0f, 40.0f};
-    ps->main.simulationSpace = engine::ParticleSimulationSpace::Local;
-    ps->shape.shape = engine::ParticleShape::Circle;
-    ps->shape.radius = 30.0f;
+    auto* ps = CanvasBurst("ps_Upgrade", panel->equipItem->transform(), GameSprite("star"), 0.3f,
+                           {0.5f, 0.8f}, {26.0f, 40.0f});
     ps->emission.rateOverTime = 60.0f;
-    burst->AddComponent<ParticleImage>()->SetSprite(GameSprite("star"));
     panel->ps_Upgrade = ps;
 }
 

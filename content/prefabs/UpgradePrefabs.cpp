@@ -141,20 +141,9 @@ GameObject* RedDot(engine::Transform* parent, glm::vec2 position) {
 }
 
 engine::ParticleSystem* LevelUpSparks(engine::Transform* parent) {
-    GameObject* emitter = Box("ps_levelUp", parent, {0.5f, 0.5f}, {0, 0}, {10, 10});
-    auto* system = emitter->AddComponent<engine::ParticleSystem>();
-    system->main.playOnAwake = false;
-    system->main.loop = false;
-    system->main.duration = 0.6f;
-    system->main.startLifetime = {0.4f, 0.7f};
-    system->main.startSpeed = {200.0f, 420.0f};
-    system->main.startSize = {24.0f, 40.0f};
-    system->main.simulationSpace = engine::ParticleSimulationSpace::Local;
-    system->shape.shape = engine::ParticleShape::Circle;
-    system->shape.radius = 30.0f;
+    auto* system = CanvasBurst("ps_levelUp", parent, Sprite("spark"), 0.6f, {0.4f, 0.7f}, {24.0f, 40.0f});
     system->emission.rateOverTime = 0;
     system->emission.bursts = {{0, 18}};
-    emitter->AddComponent<ParticleImage>()->SetSprite(Sprite("spark"));
     return system;
 }
 
