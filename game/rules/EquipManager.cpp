@@ -63,6 +63,12 @@ void PlayUpgradeSound() {
 
 void EquipManager::Awake() {
     Load();
+    // The equipment achievement series measure the best level owned of each kind, and their
+    // page hears of every inventory change.
+    TaskProgress::SetEquipLevelSource([self = engine::Ref<EquipManager>(this)](EquipType kind) {
+        return self ? self->GetEquipMaxLevelByType(kind) : 0;
+    });
+    AddCallback([](CallBackType) { TaskProgress::DoCallback(TaskPageType::TaskAchievements); }, this);
 }
 
 void EquipManager::Load() {

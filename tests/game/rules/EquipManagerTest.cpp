@@ -6,6 +6,7 @@
 #include "EquipFixture.h"
 #include "game/base/GamePlayerPrefs.h"
 #include "game/base/SKUtilsStore.h"
+#include "game/rules/TaskProgress.h"
 #include "game/save/Archives.h"
 #include "game/save/LargeNumberController.h"
 
@@ -130,6 +131,31 @@ TEST_F(EquipManagerTest, OneLevelCostsItsPriceAndTheCapHolds) {
     EquipManager::AddDrawing(EquipType::Hat, 100);
     EXPECT_FALSE(Equip().UpgradeEquip(top->instanceID)) << "quality 0 stops at level 10";
     EXPECT_EQ(top->level, 10);
+}
+
+TEST_F(EquipManagerTest, TheEquipmentAchievementsMeasureTheBestLevelOfEachKind) {
+    int achievementPages = 0;
+    TaskProgress::ED_OnProgressChange().Add([&](TaskPageType page) {
+        if (page == TaskPageType::TaskAchievements) ++achievementPages;
+    });
+    auto level = [](TaskAchievementsType series) {
+        int progress = -1;
+        TaskProgress::GetTaskProgress(series, progress);
+        return progress;
+    };
+    auto hat = Add("Hat_0", 3);
+    Add("Hat_1", 2);
+    Add("Weapon_0", 5);
+    EXPECT_EQ(level(TaskAchievementsType::UpgradeHatToLevel), 3);
+    EXPECT_EQ(level(TaskAchievementsType::UpgradeEquipToLevel), 5) << "the weapon series";
+    EXPECT_EQ(level(TaskAchievementsType::UpgradeShoeToLevel), 0) << "no shoe owned";
+
+    SetGold(300);
+    EquipManager::AddDrawing(EquipType::Hat, 6);
+    int before = achievementPages;
+    ASSERT_TRUE(Equip().UpgradeEquip(hat->instanceID));
+    EXPECT_EQ(level(TaskAchievementsType::UpgradeHatToLevel), 4);
+    EXPECT_GT(achievementPages, before) << "the page is told, so its dot can show";
 }
 
 TEST_F(EquipManagerTest, UpgradeToTheAffordableMaximum) {
@@ -310,7 +336,9 @@ TEST_F(EquipManagerTest, AStopInsideAnUpgradeNeverGivesAFreeLevel) {
         ASSERT_EQ(Equip().GetEquipAll().size(), 1u);
         int level = Equip().GetEquipAll()[0]->level;
         EXPECT_TRUE(level == 2 || level == 3);
-        if (level == 3) EXPECT_EQ(m.hatDraws, 6) << "a level is there only once it is paid";
+        if (level == 3) {
+            EXPECT_EQ(m.hatDraws, 6) << "a level is there only once it is paid";
+        }
     }
 }
 
@@ -323,7 +351,9 @@ TEST_F(EquipManagerTest, AStopInsideAMergeLeavesTheThreeOrTheOne) {
         m.RestartHere();
         size_t n = Equip().GetEquipAll().size();
         EXPECT_TRUE(n == 3 || n == 1) << n << " items";
-        if (n == 1) EXPECT_EQ(Equip().GetEquipAll()[0]->quality, 1);
+        if (n == 1) {
+            EXPECT_EQ(Equip().GetEquipAll()[0]->quality, 1);
+        }
     }
 }
 
@@ -337,7 +367,9 @@ TEST_F(EquipManagerTest, AStopInsideASalvageNeverPaysTwice) {
     for (const StoreMoment& m : moments) {
         m.RestartHere();
         int level = Equip().GetEquipAll()[0]->level;
-        if (level == 5) EXPECT_EQ(m.hatDraws, 0) << "no refund before the level is reset";
+        if (level == 5) {
+            EXPECT_EQ(m.hatDraws, 0) << "no refund before the level is reset";
+        }
         // Running the salvage again from here pays at most the one refund.
         Equip().SalvageEquip(Equip().GetEquipAll()[0]->instanceID);
         EXPECT_LE(Draws(EquipType::Hat), 20);
