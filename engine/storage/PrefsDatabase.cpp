@@ -473,8 +473,15 @@ int PrefsDatabase::CopyRowsFrom(sqlite3* source, bool& complete) {
     Exec("BEGIN");
     sqlite3_stmt* scan = nullptr;
     int rc = sqlite3_prepare_v2(source, "SELECT key, kind, value FROM prefs NOT INDEXED", -1, &scan, nullptr);
+    // Keys are unique, so a key met twice means damaged pages that lead back on themselves: the
+    // walk stops there instead of going round for ever.
+    auto seenBefore = [](std::set<std::string>& seen, sqlite3_stmt* row) {
+        const unsigned char* key = sqlite3_column_text(row, 0);
+        return !seen.emplace(key ? reinterpret_cast<const char*>(key) : "").second;
+    };
+    std::set<std::string> scanned;
     if (rc == SQLITE_OK)
-        while ((rc = sqlite3_step(scan)) == SQLITE_ROW) copyRow(scan, 0, 1, 2);
+        while ((rc = sqlite3_step(scan)) == SQLITE_ROW && !seenBefore(scanned, scan)) copyRow(scan, 0, 1, 2);
     sqlite3_finalize(scan);
     complete = rc == SQLITE_DONE;
 
@@ -486,7 +493,8 @@ int PrefsDatabase::CopyRowsFrom(sqlite3* source, bool& complete) {
                                nullptr) == SQLITE_OK &&
             sqlite3_prepare_v2(source, "SELECT key, kind, value FROM prefs WHERE key = ?1", -1, &row,
                                nullptr) == SQLITE_OK) {
-            while (sqlite3_step(keys) == SQLITE_ROW) {
+            std::set<std::string> walked;
+            while (sqlite3_step(keys) == SQLITE_ROW && !seenBefore(walked, keys)) {
                 const unsigned char* key = sqlite3_column_text(keys, 0);
                 if (!key || copied.count(reinterpret_cast<const char*>(key))) continue;
                 sqlite3_bind_value(row, 1, sqlite3_column_value(keys, 0));
