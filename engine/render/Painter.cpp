@@ -24,6 +24,20 @@ Painter::Painter(Texture& texture, SDL_Rect area) : Painter(texture.surface(), a
     texture.MarkDirty();
 }
 
+Painter::Painter(std::shared_ptr<Script> script, int width, int height)
+    : area_{0, 0, std::max(0, width), std::max(0, height)}, script_(std::move(script)) {}
+
+void Painter::Replay(const Script& script, Painter& target) {
+    for (const auto& stroke : script) stroke(target);
+}
+
+template <class Stroke>
+bool Painter::Recorded(Stroke&& stroke) {
+    if (!script_) return false;
+    script_->emplace_back(std::forward<Stroke>(stroke));
+    return true;
+}
+
 uint32_t* Painter::Row(int y) const {
     return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface_->pixels) +
                                        (area_.y + y) * surface_->pitch) +
@@ -46,6 +60,7 @@ uint32_t Painter::Over(uint32_t dst, uint32_t src) {
 }
 
 void Painter::BlendPixel(int x, int y, Color c, float coverage) {
+    if (Recorded([=](Painter& p) { p.BlendPixel(x, y, c, coverage); })) return;
     if (!surface_ || x < 0 || y < 0 || x >= area_.w || y >= area_.h || coverage <= 0) return;
     float a = std::clamp(c.a * coverage, 0.0f, 1.0f);
     uint32_t src = (uint32_t(Color::ToByte(a)) << 24) | (uint32_t(Color::ToByte(c.r)) << 16) |
@@ -55,6 +70,7 @@ void Painter::BlendPixel(int x, int y, Color c, float coverage) {
 }
 
 void Painter::Clear(Color c) {
+    if (Recorded([=](Painter& p) { p.Clear(c); })) return;
     if (!surface_) return;
     uint32_t v = (uint32_t(Color::ToByte(c.a)) << 24) | (uint32_t(Color::ToByte(c.r)) << 16) |
                  (uint32_t(Color::ToByte(c.g)) << 8) | Color::ToByte(c.b);
@@ -91,16 +107,19 @@ float SegmentDistance(glm::vec2 p, glm::vec2 a, glm::vec2 b) {
 }  // namespace
 
 void Painter::FillRect(float x, float y, float w, float h, Color c) {
+    if (Recorded([=](Painter& p) { p.FillRect(x, y, w, h, c); })) return;
     glm::vec2 half(w * 0.5f, h * 0.5f), centre(x + half.x, y + half.y);
     FillSdf(x, y, x + w, y + h, c, [&](glm::vec2 p) { return RoundedRectSdf(p, centre, half, 0); });
 }
 
 void Painter::FillRoundedRect(float x, float y, float w, float h, float radius, Color c) {
+    if (Recorded([=](Painter& p) { p.FillRoundedRect(x, y, w, h, radius, c); })) return;
     glm::vec2 half(w * 0.5f, h * 0.5f), centre(x + half.x, y + half.y);
     FillSdf(x, y, x + w, y + h, c, [&](glm::vec2 p) { return RoundedRectSdf(p, centre, half, radius); });
 }
 
 void Painter::StrokeRoundedRect(float x, float y, float w, float h, float radius, float thickness, Color c) {
+    if (Recorded([=](Painter& p) { p.StrokeRoundedRect(x, y, w, h, radius, thickness, c); })) return;
     float t = thickness * 0.5f;
     glm::vec2 half(w * 0.5f - t, h * 0.5f - t), centre(x + w * 0.5f, y + h * 0.5f);
     FillSdf(x, y, x + w, y + h, c,
@@ -108,12 +127,14 @@ void Painter::StrokeRoundedRect(float x, float y, float w, float h, float radius
 }
 
 void Painter::FillCircle(float cx, float cy, float radius, Color c) {
+    if (Recorded([=](Painter& p) { p.FillCircle(cx, cy, radius, c); })) return;
     glm::vec2 centre(cx, cy);
     FillSdf(cx - radius, cy - radius, cx + radius, cy + radius, c,
             [&](glm::vec2 p) { return glm::length(p - centre) - radius; });
 }
 
 void Painter::Ring(float cx, float cy, float radius, float thickness, Color c) {
+    if (Recorded([=](Painter& p) { p.Ring(cx, cy, radius, thickness, c); })) return;
     glm::vec2 centre(cx, cy);
     float mid = radius - thickness * 0.5f, half = thickness * 0.5f;
     FillSdf(cx - radius, cy - radius, cx + radius, cy + radius, c,
@@ -121,6 +142,7 @@ void Painter::Ring(float cx, float cy, float radius, float thickness, Color c) {
 }
 
 void Painter::SoftEllipse(float cx, float cy, float rx, float ry, Color c, float hardness) {
+    if (Recorded([=](Painter& p) { p.SoftEllipse(cx, cy, rx, ry, c, hardness); })) return;
     if (!surface_ || rx <= 0 || ry <= 0) return;
     hardness = std::clamp(hardness, 0.0f, 0.99f);
     int x0 = std::max(0, static_cast<int>(cx - rx)), x1 = std::min(area_.w, static_cast<int>(cx + rx) + 1);
@@ -135,6 +157,7 @@ void Painter::SoftEllipse(float cx, float cy, float rx, float ry, Color c, float
 }
 
 void Painter::EllipseRing(float cx, float cy, float rx, float ry, float thickness, Color c) {
+    if (Recorded([=](Painter& p) { p.EllipseRing(cx, cy, rx, ry, thickness, c); })) return;
     if (!surface_ || rx <= 0 || ry <= 0) return;
     float inner = 1.0f - std::clamp(thickness, 0.0f, 1.0f);
     // One pixel of the smaller radius, in normalised units: the width of the soft edge.
@@ -150,6 +173,7 @@ void Painter::EllipseRing(float cx, float cy, float rx, float ry, float thicknes
 }
 
 void Painter::Line(float x0, float y0, float x1, float y1, float thickness, Color c) {
+    if (Recorded([=](Painter& p) { p.Line(x0, y0, x1, y1, thickness, c); })) return;
     glm::vec2 a(x0, y0), b(x1, y1);
     float h = thickness * 0.5f;
     FillSdf(std::min(x0, x1) - h, std::min(y0, y1) - h, std::max(x0, x1) + h, std::max(y0, y1) + h, c,
@@ -157,6 +181,7 @@ void Painter::Line(float x0, float y0, float x1, float y1, float thickness, Colo
 }
 
 void Painter::FillPolygon(const std::vector<glm::vec2>& pts, Color c) {
+    if (Recorded([pts, c](Painter& p) { p.FillPolygon(pts, c); })) return;
     if (pts.size() < 3) return;
     glm::vec2 lo = pts[0], hi = pts[0];
     for (auto& p : pts) lo = glm::min(lo, p), hi = glm::max(hi, p);
@@ -174,6 +199,7 @@ void Painter::FillPolygon(const std::vector<glm::vec2>& pts, Color c) {
 }
 
 void Painter::VerticalGradient(float x, float y, float w, float h, Color top, Color bottom) {
+    if (Recorded([=](Painter& p) { p.VerticalGradient(x, y, w, h, top, bottom); })) return;
     if (!surface_ || h <= 0) return;
     int x0 = std::max(0, static_cast<int>(std::round(x))),
         x1 = std::min(area_.w, static_cast<int>(std::round(x + w)));
@@ -187,6 +213,10 @@ void Painter::VerticalGradient(float x, float y, float w, float h, Color top, Co
 
 bool Painter::DrawText(std::string_view text, float x, float y, float w, float h, int pixelSize, Color c,
                        TextAnchor align, bool bold) {
+    if (Recorded([=, text = std::string(text)](Painter& p) {
+            p.DrawText(text, x, y, w, h, pixelSize, c, align, bold);
+        }))
+        return true;
     if (!surface_) return false;
     TextSettings s;
     s.text = std::string(text);
@@ -205,6 +235,14 @@ bool Painter::DrawText(std::string_view text, float x, float y, float w, float h
 }
 
 void Painter::Blit(const SDL_Surface* src, int x, int y, float alpha) {
+    if (script_) {
+        // The replay needs its own copy: the caller may free `src` at once.
+        SDL_Surface* copy = src ? SDL_DuplicateSurface(const_cast<SDL_Surface*>(src)) : nullptr;
+        if (!copy) return;
+        std::shared_ptr<SDL_Surface> kept(copy, SDL_FreeSurface);
+        Recorded([=](Painter& p) { p.Blit(kept.get(), x, y, alpha); });
+        return;
+    }
     if (!surface_ || !src || src->format->format != SDL_PIXELFORMAT_ARGB8888) return;
     uint32_t mul = Color::ToByte(alpha);
     for (int sy = 0; sy < src->h; ++sy) {
@@ -227,12 +265,10 @@ AtlasBuilder::AtlasBuilder(std::string name, int pageWidth, int pageHeight, int 
     : name_(std::move(name)),
       pageW_(std::max(16, pageWidth)),
       pageH_(std::max(16, pageHeight)),
-      pad_(std::max(0, padding)),
-      atlas_(std::make_shared<SpriteAtlas>(name_)) {}
+      pad_(std::max(0, padding)) {}
 
 void AtlasBuilder::NewPage(int minW, int minH) {
-    int w = std::max(pageW_, minW), h = std::max(pageH_, minH);
-    pages_.push_back(Texture::Blank(w, h, name_ + "#" + std::to_string(pages_.size())));
+    pages_.push_back({std::max(pageW_, minW), std::max(pageH_, minH), {}});
     cursorX_ = pad_;
     cursorY_ = pad_;
     shelfH_ = 0;
@@ -242,23 +278,47 @@ Painter AtlasBuilder::Add(const std::string& spriteName, int w, int h, glm::vec2
     w = std::max(1, w);
     h = std::max(1, h);
     if (pages_.empty()) NewPage(w + 2 * pad_, h + 2 * pad_);
-    const Texture* page = pages_.back().get();
-    if (cursorX_ + w + pad_ > page->width()) {
+    if (cursorX_ + w + pad_ > pages_.back().width) {
         cursorX_ = pad_;
         cursorY_ += shelfH_ + pad_;
         shelfH_ = 0;
     }
-    if (cursorY_ + h + pad_ > page->height()) NewPage(w + 2 * pad_, h + 2 * pad_);
-    SDL_Rect cell{cursorX_, cursorY_, w, h};
+    if (cursorY_ + h + pad_ > pages_.back().height) NewPage(w + 2 * pad_, h + 2 * pad_);
+    auto script = std::make_shared<Painter::Script>();
+    pages_.back().cells.push_back({spriteName, {cursorX_, cursorY_, w, h}, pivot, border, script});
     cursorX_ += w + pad_;
     shelfH_ = std::max(shelfH_, h);
-    atlas_->Add(Sprite::Create(pages_.back(), {cell.x, cell.y, cell.w, cell.h}, spriteName, pivot, border));
-    return Painter(*pages_.back(), cell);
+    return Painter(std::move(script), w, h);
 }
 
 std::shared_ptr<SpriteAtlas> AtlasBuilder::Build() {
-    for (auto& p : pages_) p->MarkDirty();
-    return atlas_;
+    auto atlas = std::make_shared<SpriteAtlas>(name_);
+    for (size_t i = 0; i < pages_.size(); ++i) {
+        // The page is halved while its cells (and their padding) still fit: texture coordinates
+        // scale by exact powers of two, so every sprite samples as it would on the whole page.
+        int usedW = 1, usedH = 1;
+        for (const Cell& c : pages_[i].cells) {
+            usedW = std::max(usedW, c.rect.x + c.rect.w + pad_);
+            usedH = std::max(usedH, c.rect.y + c.rect.h + pad_);
+        }
+        int w = pages_[i].width, h = pages_[i].height;
+        while (w % 2 == 0 && w / 2 >= usedW) w /= 2;
+        while (h % 2 == 0 && h / 2 >= usedH) h /= 2;
+        auto cells = std::make_shared<std::vector<Cell>>(std::move(pages_[i].cells));
+        auto texture = Texture::Deferred(
+            w, h,
+            [cells](SDL_Surface* surface) {
+                for (const Cell& c : *cells) {
+                    Painter target(surface, c.rect);
+                    Painter::Replay(*c.script, target);
+                }
+            },
+            name_ + "#" + std::to_string(i));
+        for (const Cell& c : *cells)
+            atlas->Add(
+                Sprite::Create(texture, {c.rect.x, c.rect.y, c.rect.w, c.rect.h}, c.name, c.pivot, c.border));
+    }
+    return atlas;
 }
 
 }  // namespace engine
