@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/render/SpriteAtlas.h"
@@ -59,14 +60,29 @@ uint32_t Painter::Over(uint32_t dst, uint32_t src) {
     return ((oa + 127) / 255 << 24) | (ch(16) << 16) | (ch(8) << 8) | ch(0);
 }
 
+namespace {
+
+// A colour ready to blend: its colour bytes are made once per stroke, not once per pixel.
+struct Ink {
+    explicit Ink(Color c)
+        : rgb((uint32_t(Color::ToByte(c.r)) << 16) | (uint32_t(Color::ToByte(c.g)) << 8) |
+              Color::ToByte(c.b)),
+          alpha(c.a) {}
+    // "Over" onto `px` at coverage 0..1 (callers skip coverage 0).
+    void Blend(uint32_t& px, float coverage) const {
+        uint32_t src = (uint32_t(Color::ToByte(std::clamp(alpha * coverage, 0.0f, 1.0f))) << 24) | rgb;
+        px = Painter::Over(px, src);
+    }
+    uint32_t rgb;
+    float alpha;
+};
+
+}  // namespace
+
 void Painter::BlendPixel(int x, int y, Color c, float coverage) {
     if (Recorded([=](Painter& p) { p.BlendPixel(x, y, c, coverage); })) return;
     if (!surface_ || x < 0 || y < 0 || x >= area_.w || y >= area_.h || coverage <= 0) return;
-    float a = std::clamp(c.a * coverage, 0.0f, 1.0f);
-    uint32_t src = (uint32_t(Color::ToByte(a)) << 24) | (uint32_t(Color::ToByte(c.r)) << 16) |
-                   (uint32_t(Color::ToByte(c.g)) << 8) | Color::ToByte(c.b);
-    uint32_t& px = Row(y)[x];
-    px = Over(px, src);
+    Ink(c).Blend(Row(y)[x], coverage);
 }
 
 void Painter::Clear(Color c) {
@@ -84,12 +100,15 @@ void Painter::FillSdf(float x0, float y0, float x1, float y1, Color c, Sdf&& sdf
         iy0 = std::max(0, static_cast<int>(std::floor(y0 - 1)));
     int ix1 = std::min(area_.w, static_cast<int>(std::ceil(x1 + 1)));
     int iy1 = std::min(area_.h, static_cast<int>(std::ceil(y1 + 1)));
-    for (int y = iy0; y < iy1; ++y)
+    const Ink ink(c);
+    for (int y = iy0; y < iy1; ++y) {
+        uint32_t* row = Row(y);
         for (int x = ix0; x < ix1; ++x) {
             float d = sdf(glm::vec2(x + 0.5f, y + 0.5f));
             float cover = std::clamp(0.5f - d, 0.0f, 1.0f);
-            if (cover > 0) BlendPixel(x, y, c, cover);
+            if (cover > 0) ink.Blend(row[x], cover);
         }
+    }
 }
 
 namespace {
@@ -98,12 +117,18 @@ float RoundedRectSdf(glm::vec2 p, glm::vec2 centre, glm::vec2 half, float r) {
     glm::vec2 q = glm::abs(p - centre) - (half - glm::vec2(r));
     return glm::length(glm::max(q, glm::vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - r;
 }
-float SegmentDistance(glm::vec2 p, glm::vec2 a, glm::vec2 b) {
-    glm::vec2 ab = b - a;
-    float len2 = glm::dot(ab, ab);
-    float t = len2 > 0 ? std::clamp(glm::dot(p - a, ab) / len2, 0.0f, 1.0f) : 0.0f;
-    return glm::length(p - (a + ab * t));
-}
+// A segment with what every distance to it needs.
+struct Segment {
+    Segment(glm::vec2 from, glm::vec2 to) : a(from), ab(to - from), len2(glm::dot(ab, ab)) {}
+    // The square of the distance from p (the root is taken once, of the nearest).
+    float DistanceSquared(glm::vec2 p) const {
+        float t = len2 > 0 ? std::clamp(glm::dot(p - a, ab) / len2, 0.0f, 1.0f) : 0.0f;
+        glm::vec2 v = p - (a + ab * t);
+        return glm::dot(v, v);
+    }
+    glm::vec2 a, ab;
+    float len2;
+};
 }  // namespace
 
 void Painter::FillRect(float x, float y, float w, float h, Color c) {
@@ -147,13 +172,16 @@ void Painter::SoftEllipse(float cx, float cy, float rx, float ry, Color c, float
     hardness = std::clamp(hardness, 0.0f, 0.99f);
     int x0 = std::max(0, static_cast<int>(cx - rx)), x1 = std::min(area_.w, static_cast<int>(cx + rx) + 1);
     int y0 = std::max(0, static_cast<int>(cy - ry)), y1 = std::min(area_.h, static_cast<int>(cy + ry) + 1);
-    for (int y = y0; y < y1; ++y)
+    const Ink ink(c);
+    for (int y = y0; y < y1; ++y) {
+        uint32_t* row = Row(y);
         for (int x = x0; x < x1; ++x) {
             float t = glm::length(glm::vec2((x + 0.5f - cx) / rx, (y + 0.5f - cy) / ry));
             float a = std::clamp((1.0f - t) / (1.0f - hardness), 0.0f, 1.0f);
             a = a * a * (3 - 2 * a);
-            if (a > 0) BlendPixel(x, y, c, a);
+            if (a > 0) ink.Blend(row[x], a);
         }
+    }
 }
 
 void Painter::EllipseRing(float cx, float cy, float rx, float ry, float thickness, Color c) {
@@ -164,20 +192,23 @@ void Painter::EllipseRing(float cx, float cy, float rx, float ry, float thicknes
     float edge = 1.0f / std::max(1.0f, std::min(rx, ry));
     int x0 = std::max(0, static_cast<int>(cx - rx)), x1 = std::min(area_.w, static_cast<int>(cx + rx) + 1);
     int y0 = std::max(0, static_cast<int>(cy - ry)), y1 = std::min(area_.h, static_cast<int>(cy + ry) + 1);
-    for (int y = y0; y < y1; ++y)
+    const Ink ink(c);
+    for (int y = y0; y < y1; ++y) {
+        uint32_t* row = Row(y);
         for (int x = x0; x < x1; ++x) {
             float t = glm::length(glm::vec2((x + 0.5f - cx) / rx, (y + 0.5f - cy) / ry));
             float cover = std::clamp(std::min(1.0f - t, t - inner) / edge + 0.5f, 0.0f, 1.0f);
-            if (cover > 0) BlendPixel(x, y, c, cover);
+            if (cover > 0) ink.Blend(row[x], cover);
         }
+    }
 }
 
 void Painter::Line(float x0, float y0, float x1, float y1, float thickness, Color c) {
     if (Recorded([=](Painter& p) { p.Line(x0, y0, x1, y1, thickness, c); })) return;
-    glm::vec2 a(x0, y0), b(x1, y1);
+    const Segment segment({x0, y0}, {x1, y1});
     float h = thickness * 0.5f;
     FillSdf(std::min(x0, x1) - h, std::min(y0, y1) - h, std::max(x0, x1) + h, std::max(y0, y1) + h, c,
-            [&](glm::vec2 p) { return SegmentDistance(p, a, b) - h; });
+            [&](glm::vec2 p) { return std::sqrt(segment.DistanceSquared(p)) - h; });
 }
 
 void Painter::FillPolygon(const std::vector<glm::vec2>& pts, Color c) {
@@ -185,15 +216,19 @@ void Painter::FillPolygon(const std::vector<glm::vec2>& pts, Color c) {
     if (pts.size() < 3) return;
     glm::vec2 lo = pts[0], hi = pts[0];
     for (auto& p : pts) lo = glm::min(lo, p), hi = glm::max(hi, p);
+    std::vector<Segment> edges;
+    edges.reserve(pts.size());
+    for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) edges.emplace_back(pts[i], pts[j]);
     FillSdf(lo.x, lo.y, hi.x, hi.y, c, [&](glm::vec2 p) {
-        float best = 1e30f;
+        float best = std::numeric_limits<float>::max();
         bool inside = false;
         for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
             const glm::vec2 &a = pts[i], &b = pts[j];
-            best = std::min(best, SegmentDistance(p, a, b));
+            best = std::min(best, edges[i].DistanceSquared(p));
             if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
                 inside = !inside;
         }
+        best = std::sqrt(best);
         return inside ? -best : best;
     });
 }
@@ -206,8 +241,9 @@ void Painter::VerticalGradient(float x, float y, float w, float h, Color top, Co
     int y0 = std::max(0, static_cast<int>(std::round(y))),
         y1 = std::min(area_.h, static_cast<int>(std::round(y + h)));
     for (int py = y0; py < y1; ++py) {
-        Color c = Color::Lerp(top, bottom, (py + 0.5f - y) / h);
-        for (int px = x0; px < x1; ++px) BlendPixel(px, py, c, 1.0f);
+        const Ink ink(Color::Lerp(top, bottom, (py + 0.5f - y) / h));
+        uint32_t* row = Row(py);
+        for (int px = x0; px < x1; ++px) ink.Blend(row[px], 1.0f);
     }
 }
 
