@@ -50,6 +50,8 @@ uint32_t Painter::Over(uint32_t dst, uint32_t src) {
     if (sa == 255) return src;
     if (sa == 0) return dst;
     uint32_t da = dst >> 24;
+    // Onto nothing the source stays as it is (what the sums below give then, too).
+    if (da == 0) return src;
     // Output alpha and colour in 0..255*255 fixed point.
     uint32_t oa = sa * 255 + da * (255 - sa);
     if (oa == 0) return 0;
@@ -71,7 +73,7 @@ struct Ink {
     // "Over" onto `px` at coverage 0..1 (callers skip coverage 0).
     void Blend(uint32_t& px, float coverage) const {
         uint32_t src = (uint32_t(Color::ToByte(std::clamp(alpha * coverage, 0.0f, 1.0f))) << 24) | rgb;
-        px = Painter::Over(px, src);
+        px = src >> 24 == 255 ? src : Painter::Over(px, src);
     }
     uint32_t rgb;
     float alpha;
@@ -103,10 +105,19 @@ void Painter::FillSdf(float x0, float y0, float x1, float y1, Color c, Sdf&& sdf
     const Ink ink(c);
     for (int y = iy0; y < iy1; ++y) {
         uint32_t* row = Row(y);
-        for (int x = ix0; x < ix1; ++x) {
+        for (int x = ix0; x < ix1;) {
             float d = sdf(glm::vec2(x + 0.5f, y + 0.5f));
             float cover = std::clamp(0.5f - d, 0.0f, 1.0f);
             if (cover > 0) ink.Blend(row[x], cover);
+            ++x;
+            // The next `run` pixels are surely on the same side, whole; the margin is far above
+            // the rounding of the distances.
+            float room = std::abs(d) - 0.5f - 0.01f;
+            if (room < 1.0f) continue;
+            int run = std::min(ix1 - x, static_cast<int>(room));
+            if (d < 0)
+                for (int i = 0; i < run; ++i) ink.Blend(row[x + i], 1.0f);
+            x += run;
         }
     }
 }

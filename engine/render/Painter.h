@@ -73,7 +73,9 @@ class Painter {
     // True when the painter records: `stroke` is kept for the replay instead of run now.
     template <class Stroke>
     bool Recorded(Stroke&& stroke);
-    // Shades every pixel of the box whose signed distance (negative inside) gives coverage.
+    // Shades every pixel of the box whose signed distance (negative inside) gives coverage. The
+    // distance must be a true one (changing by at most one per pixel): runs of pixels far inside
+    // or outside are filled or skipped without it.
     template <class Sdf>
     void FillSdf(float x0, float y0, float x1, float y1, Color c, Sdf&& sdf);
     uint32_t* Row(int y) const;

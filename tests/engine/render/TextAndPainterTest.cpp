@@ -266,6 +266,27 @@ INSTANTIATE_TEST_SUITE_P(
                                  }}),
     [](const ::testing::TestParamInfo<StrokeCase>& info) { return std::string(info.param.name); });
 
+TEST(PainterTest, EveryPixelOfADiscIsCoveredByItsDistanceToTheRim) {
+    // Runs far inside and outside are filled and skipped whole: each pixel still gets exactly
+    // the coverage its own distance gives.
+    for (float alpha : {1.0f, 0.5f}) {
+        auto tex = engine::Texture::Blank(120, 90);
+        const glm::vec2 centre(57.3f, 44.8f);
+        const float radius = 40.6f;
+        Painter(*tex).FillCircle(centre.x, centre.y, radius, Color(0.2f, 0.4f, 1.0f, alpha));
+        int wrong = 0;
+        for (int y = 0; y < 90; ++y)
+            for (int x = 0; x < 120; ++x) {
+                float cover = std::clamp(
+                    0.5f - (glm::length(glm::vec2(x + 0.5f, y + 0.5f) - centre) - radius), 0.0f, 1.0f);
+                uint32_t a = Color::ToByte(alpha * cover);
+                uint32_t want = a == 0 ? 0u : (a << 24) | 0x3366FFu;
+                wrong += tex->PixelAt(x, y) != want;
+            }
+        EXPECT_EQ(wrong, 0) << "alpha " << alpha;
+    }
+}
+
 TEST(PainterTest, PolygonsLinesAndGradientsCoverWhatTheyShould) {
     auto tex = engine::Texture::Blank(64, 64);
     Painter p(*tex);
