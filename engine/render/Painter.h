@@ -86,8 +86,9 @@ class Painter {
 };
 
 // Packs sprite cells into atlas pages: Add reserves a cell and returns a painter that records the
-// cell's strokes; Build hands out the atlas. Each page is sized to the cells it holds and painted
-// when its pixels are first needed (drawn or read), so an atlas nobody shows costs no painting.
+// cell's strokes; Build hands out the atlas. Each page is halved while its cells still fit and is
+// painted when its pixels are first needed (drawn or read), so an atlas nobody shows costs no
+// painting.
 class AtlasBuilder {
   public:
     explicit AtlasBuilder(std::string name, int pageWidth = 1024, int pageHeight = 1024, int padding = 2);
