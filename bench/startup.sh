@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Whole-process start-up: the binary from launch to the first frame of "GameScene", headless.
+# Whole-process start-up: the binary from launch to the first frame of "GameScene", headless
+# (target: a median of at most 80 ms on one core).
 # Usage: bench/startup.sh path/to/grove [runs]
 set -euo pipefail
 grove=${1:?path to the grove binary}
@@ -16,4 +17,4 @@ for i in $(seq "$runs"); do
 done
 sorted=$(printf '%s\n' "${times[@]}" | sort -n)
 median=$(echo "$sorted" | awk '{a[NR]=$1} END {print (NR%2 ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2)}')
-echo "startup to first GameScene frame: median ${median} ms over ${runs} runs (min $(echo "$sorted" | head -1), max $(echo "$sorted" | tail -1))"
+echo "startup to first GameScene frame: median ${median} ms over ${runs} runs (min $(echo "$sorted" | head -1), max $(echo "$sorted" | tail -1)); target <= 80 ms"

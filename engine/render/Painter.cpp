@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/render/SpriteAtlas.h"
@@ -24,6 +25,20 @@ Painter::Painter(Texture& texture, SDL_Rect area) : Painter(texture.surface(), a
     texture.MarkDirty();
 }
 
+Painter::Painter(std::shared_ptr<Script> script, int width, int height)
+    : area_{0, 0, std::max(0, width), std::max(0, height)}, script_(std::move(script)) {}
+
+void Painter::Replay(const Script& script, Painter& target) {
+    for (const auto& stroke : script) stroke(target);
+}
+
+template <class Stroke>
+bool Painter::Recorded(Stroke&& stroke) {
+    if (!script_) return false;
+    script_->emplace_back(std::forward<Stroke>(stroke));
+    return true;
+}
+
 uint32_t* Painter::Row(int y) const {
     return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface_->pixels) +
                                        (area_.y + y) * surface_->pitch) +
@@ -35,6 +50,8 @@ uint32_t Painter::Over(uint32_t dst, uint32_t src) {
     if (sa == 255) return src;
     if (sa == 0) return dst;
     uint32_t da = dst >> 24;
+    // Onto nothing the source stays as it is (what the sums below give then, too).
+    if (da == 0) return src;
     // Output alpha and colour in 0..255*255 fixed point.
     uint32_t oa = sa * 255 + da * (255 - sa);
     if (oa == 0) return 0;
@@ -45,16 +62,33 @@ uint32_t Painter::Over(uint32_t dst, uint32_t src) {
     return ((oa + 127) / 255 << 24) | (ch(16) << 16) | (ch(8) << 8) | ch(0);
 }
 
+namespace {
+
+// A colour ready to blend: its colour bytes are made once per stroke, not once per pixel.
+struct Ink {
+    explicit Ink(Color c)
+        : rgb((uint32_t(Color::ToByte(c.r)) << 16) | (uint32_t(Color::ToByte(c.g)) << 8) |
+              Color::ToByte(c.b)),
+          alpha(c.a) {}
+    // "Over" onto `px` at coverage 0..1 (callers skip coverage 0).
+    void Blend(uint32_t& px, float coverage) const {
+        uint32_t src = (uint32_t(Color::ToByte(std::clamp(alpha * coverage, 0.0f, 1.0f))) << 24) | rgb;
+        px = src >> 24 == 255 ? src : Painter::Over(px, src);
+    }
+    uint32_t rgb;
+    float alpha;
+};
+
+}  // namespace
+
 void Painter::BlendPixel(int x, int y, Color c, float coverage) {
+    if (Recorded([=](Painter& p) { p.BlendPixel(x, y, c, coverage); })) return;
     if (!surface_ || x < 0 || y < 0 || x >= area_.w || y >= area_.h || coverage <= 0) return;
-    float a = std::clamp(c.a * coverage, 0.0f, 1.0f);
-    uint32_t src = (uint32_t(Color::ToByte(a)) << 24) | (uint32_t(Color::ToByte(c.r)) << 16) |
-                   (uint32_t(Color::ToByte(c.g)) << 8) | Color::ToByte(c.b);
-    uint32_t& px = Row(y)[x];
-    px = Over(px, src);
+    Ink(c).Blend(Row(y)[x], coverage);
 }
 
 void Painter::Clear(Color c) {
+    if (Recorded([=](Painter& p) { p.Clear(c); })) return;
     if (!surface_) return;
     uint32_t v = (uint32_t(Color::ToByte(c.a)) << 24) | (uint32_t(Color::ToByte(c.r)) << 16) |
                  (uint32_t(Color::ToByte(c.g)) << 8) | Color::ToByte(c.b);
@@ -68,12 +102,24 @@ void Painter::FillSdf(float x0, float y0, float x1, float y1, Color c, Sdf&& sdf
         iy0 = std::max(0, static_cast<int>(std::floor(y0 - 1)));
     int ix1 = std::min(area_.w, static_cast<int>(std::ceil(x1 + 1)));
     int iy1 = std::min(area_.h, static_cast<int>(std::ceil(y1 + 1)));
-    for (int y = iy0; y < iy1; ++y)
-        for (int x = ix0; x < ix1; ++x) {
+    const Ink ink(c);
+    for (int y = iy0; y < iy1; ++y) {
+        uint32_t* row = Row(y);
+        for (int x = ix0; x < ix1;) {
             float d = sdf(glm::vec2(x + 0.5f, y + 0.5f));
             float cover = std::clamp(0.5f - d, 0.0f, 1.0f);
-            if (cover > 0) BlendPixel(x, y, c, cover);
+            if (cover > 0) ink.Blend(row[x], cover);
+            ++x;
+            // The next `run` pixels are surely on the same side, whole; the margin is far above
+            // the rounding of the distances.
+            float room = std::abs(d) - 0.5f - 0.01f;
+            if (room < 1.0f) continue;
+            int run = std::min(ix1 - x, static_cast<int>(room));
+            if (d < 0)
+                for (int i = 0; i < run; ++i) ink.Blend(row[x + i], 1.0f);
+            x += run;
         }
+    }
 }
 
 namespace {
@@ -82,25 +128,34 @@ float RoundedRectSdf(glm::vec2 p, glm::vec2 centre, glm::vec2 half, float r) {
     glm::vec2 q = glm::abs(p - centre) - (half - glm::vec2(r));
     return glm::length(glm::max(q, glm::vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - r;
 }
-float SegmentDistance(glm::vec2 p, glm::vec2 a, glm::vec2 b) {
-    glm::vec2 ab = b - a;
-    float len2 = glm::dot(ab, ab);
-    float t = len2 > 0 ? std::clamp(glm::dot(p - a, ab) / len2, 0.0f, 1.0f) : 0.0f;
-    return glm::length(p - (a + ab * t));
-}
+// A segment with what every distance to it needs.
+struct Segment {
+    Segment(glm::vec2 from, glm::vec2 to) : a(from), ab(to - from), len2(glm::dot(ab, ab)) {}
+    // The square of the distance from p (the root is taken once, of the nearest).
+    float DistanceSquared(glm::vec2 p) const {
+        float t = len2 > 0 ? std::clamp(glm::dot(p - a, ab) / len2, 0.0f, 1.0f) : 0.0f;
+        glm::vec2 v = p - (a + ab * t);
+        return glm::dot(v, v);
+    }
+    glm::vec2 a, ab;
+    float len2;
+};
 }  // namespace
 
 void Painter::FillRect(float x, float y, float w, float h, Color c) {
+    if (Recorded([=](Painter& p) { p.FillRect(x, y, w, h, c); })) return;
     glm::vec2 half(w * 0.5f, h * 0.5f), centre(x + half.x, y + half.y);
     FillSdf(x, y, x + w, y + h, c, [&](glm::vec2 p) { return RoundedRectSdf(p, centre, half, 0); });
 }
 
 void Painter::FillRoundedRect(float x, float y, float w, float h, float radius, Color c) {
+    if (Recorded([=](Painter& p) { p.FillRoundedRect(x, y, w, h, radius, c); })) return;
     glm::vec2 half(w * 0.5f, h * 0.5f), centre(x + half.x, y + half.y);
     FillSdf(x, y, x + w, y + h, c, [&](glm::vec2 p) { return RoundedRectSdf(p, centre, half, radius); });
 }
 
 void Painter::StrokeRoundedRect(float x, float y, float w, float h, float radius, float thickness, Color c) {
+    if (Recorded([=](Painter& p) { p.StrokeRoundedRect(x, y, w, h, radius, thickness, c); })) return;
     float t = thickness * 0.5f;
     glm::vec2 half(w * 0.5f - t, h * 0.5f - t), centre(x + w * 0.5f, y + h * 0.5f);
     FillSdf(x, y, x + w, y + h, c,
@@ -108,12 +163,14 @@ void Painter::StrokeRoundedRect(float x, float y, float w, float h, float radius
 }
 
 void Painter::FillCircle(float cx, float cy, float radius, Color c) {
+    if (Recorded([=](Painter& p) { p.FillCircle(cx, cy, radius, c); })) return;
     glm::vec2 centre(cx, cy);
     FillSdf(cx - radius, cy - radius, cx + radius, cy + radius, c,
             [&](glm::vec2 p) { return glm::length(p - centre) - radius; });
 }
 
 void Painter::Ring(float cx, float cy, float radius, float thickness, Color c) {
+    if (Recorded([=](Painter& p) { p.Ring(cx, cy, radius, thickness, c); })) return;
     glm::vec2 centre(cx, cy);
     float mid = radius - thickness * 0.5f, half = thickness * 0.5f;
     FillSdf(cx - radius, cy - radius, cx + radius, cy + radius, c,
@@ -121,72 +178,92 @@ void Painter::Ring(float cx, float cy, float radius, float thickness, Color c) {
 }
 
 void Painter::SoftEllipse(float cx, float cy, float rx, float ry, Color c, float hardness) {
+    if (Recorded([=](Painter& p) { p.SoftEllipse(cx, cy, rx, ry, c, hardness); })) return;
     if (!surface_ || rx <= 0 || ry <= 0) return;
     hardness = std::clamp(hardness, 0.0f, 0.99f);
     int x0 = std::max(0, static_cast<int>(cx - rx)), x1 = std::min(area_.w, static_cast<int>(cx + rx) + 1);
     int y0 = std::max(0, static_cast<int>(cy - ry)), y1 = std::min(area_.h, static_cast<int>(cy + ry) + 1);
-    for (int y = y0; y < y1; ++y)
+    const Ink ink(c);
+    for (int y = y0; y < y1; ++y) {
+        uint32_t* row = Row(y);
         for (int x = x0; x < x1; ++x) {
             float t = glm::length(glm::vec2((x + 0.5f - cx) / rx, (y + 0.5f - cy) / ry));
             float a = std::clamp((1.0f - t) / (1.0f - hardness), 0.0f, 1.0f);
             a = a * a * (3 - 2 * a);
-            if (a > 0) BlendPixel(x, y, c, a);
+            if (a > 0) ink.Blend(row[x], a);
         }
+    }
 }
 
 void Painter::EllipseRing(float cx, float cy, float rx, float ry, float thickness, Color c) {
+    if (Recorded([=](Painter& p) { p.EllipseRing(cx, cy, rx, ry, thickness, c); })) return;
     if (!surface_ || rx <= 0 || ry <= 0) return;
     float inner = 1.0f - std::clamp(thickness, 0.0f, 1.0f);
     // One pixel of the smaller radius, in normalised units: the width of the soft edge.
     float edge = 1.0f / std::max(1.0f, std::min(rx, ry));
     int x0 = std::max(0, static_cast<int>(cx - rx)), x1 = std::min(area_.w, static_cast<int>(cx + rx) + 1);
     int y0 = std::max(0, static_cast<int>(cy - ry)), y1 = std::min(area_.h, static_cast<int>(cy + ry) + 1);
-    for (int y = y0; y < y1; ++y)
+    const Ink ink(c);
+    for (int y = y0; y < y1; ++y) {
+        uint32_t* row = Row(y);
         for (int x = x0; x < x1; ++x) {
             float t = glm::length(glm::vec2((x + 0.5f - cx) / rx, (y + 0.5f - cy) / ry));
             float cover = std::clamp(std::min(1.0f - t, t - inner) / edge + 0.5f, 0.0f, 1.0f);
-            if (cover > 0) BlendPixel(x, y, c, cover);
+            if (cover > 0) ink.Blend(row[x], cover);
         }
+    }
 }
 
 void Painter::Line(float x0, float y0, float x1, float y1, float thickness, Color c) {
-    glm::vec2 a(x0, y0), b(x1, y1);
+    if (Recorded([=](Painter& p) { p.Line(x0, y0, x1, y1, thickness, c); })) return;
+    const Segment segment({x0, y0}, {x1, y1});
     float h = thickness * 0.5f;
     FillSdf(std::min(x0, x1) - h, std::min(y0, y1) - h, std::max(x0, x1) + h, std::max(y0, y1) + h, c,
-            [&](glm::vec2 p) { return SegmentDistance(p, a, b) - h; });
+            [&](glm::vec2 p) { return std::sqrt(segment.DistanceSquared(p)) - h; });
 }
 
 void Painter::FillPolygon(const std::vector<glm::vec2>& pts, Color c) {
+    if (Recorded([pts, c](Painter& p) { p.FillPolygon(pts, c); })) return;
     if (pts.size() < 3) return;
     glm::vec2 lo = pts[0], hi = pts[0];
     for (auto& p : pts) lo = glm::min(lo, p), hi = glm::max(hi, p);
+    std::vector<Segment> edges;
+    edges.reserve(pts.size());
+    for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) edges.emplace_back(pts[i], pts[j]);
     FillSdf(lo.x, lo.y, hi.x, hi.y, c, [&](glm::vec2 p) {
-        float best = 1e30f;
+        float best = std::numeric_limits<float>::max();
         bool inside = false;
         for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
             const glm::vec2 &a = pts[i], &b = pts[j];
-            best = std::min(best, SegmentDistance(p, a, b));
+            best = std::min(best, edges[i].DistanceSquared(p));
             if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
                 inside = !inside;
         }
+        best = std::sqrt(best);
         return inside ? -best : best;
     });
 }
 
 void Painter::VerticalGradient(float x, float y, float w, float h, Color top, Color bottom) {
+    if (Recorded([=](Painter& p) { p.VerticalGradient(x, y, w, h, top, bottom); })) return;
     if (!surface_ || h <= 0) return;
     int x0 = std::max(0, static_cast<int>(std::round(x))),
         x1 = std::min(area_.w, static_cast<int>(std::round(x + w)));
     int y0 = std::max(0, static_cast<int>(std::round(y))),
         y1 = std::min(area_.h, static_cast<int>(std::round(y + h)));
     for (int py = y0; py < y1; ++py) {
-        Color c = Color::Lerp(top, bottom, (py + 0.5f - y) / h);
-        for (int px = x0; px < x1; ++px) BlendPixel(px, py, c, 1.0f);
+        const Ink ink(Color::Lerp(top, bottom, (py + 0.5f - y) / h));
+        uint32_t* row = Row(py);
+        for (int px = x0; px < x1; ++px) ink.Blend(row[px], 1.0f);
     }
 }
 
 bool Painter::DrawText(std::string_view text, float x, float y, float w, float h, int pixelSize, Color c,
                        TextAnchor align, bool bold) {
+    if (Recorded([=, text = std::string(text)](Painter& p) {
+            p.DrawText(text, x, y, w, h, pixelSize, c, align, bold);
+        }))
+        return true;
     if (!surface_) return false;
     TextSettings s;
     s.text = std::string(text);
@@ -205,6 +282,14 @@ bool Painter::DrawText(std::string_view text, float x, float y, float w, float h
 }
 
 void Painter::Blit(const SDL_Surface* src, int x, int y, float alpha) {
+    if (script_) {
+        // The replay needs its own copy: the caller may free `src` at once.
+        SDL_Surface* copy = src ? SDL_DuplicateSurface(const_cast<SDL_Surface*>(src)) : nullptr;
+        if (!copy) return;
+        std::shared_ptr<SDL_Surface> kept(copy, SDL_FreeSurface);
+        Recorded([=](Painter& p) { p.Blit(kept.get(), x, y, alpha); });
+        return;
+    }
     if (!surface_ || !src || src->format->format != SDL_PIXELFORMAT_ARGB8888) return;
     uint32_t mul = Color::ToByte(alpha);
     for (int sy = 0; sy < src->h; ++sy) {
@@ -227,12 +312,10 @@ AtlasBuilder::AtlasBuilder(std::string name, int pageWidth, int pageHeight, int 
     : name_(std::move(name)),
       pageW_(std::max(16, pageWidth)),
       pageH_(std::max(16, pageHeight)),
-      pad_(std::max(0, padding)),
-      atlas_(std::make_shared<SpriteAtlas>(name_)) {}
+      pad_(std::max(0, padding)) {}
 
 void AtlasBuilder::NewPage(int minW, int minH) {
-    int w = std::max(pageW_, minW), h = std::max(pageH_, minH);
-    pages_.push_back(Texture::Blank(w, h, name_ + "#" + std::to_string(pages_.size())));
+    pages_.push_back({std::max(pageW_, minW), std::max(pageH_, minH), {}});
     cursorX_ = pad_;
     cursorY_ = pad_;
     shelfH_ = 0;
@@ -242,23 +325,47 @@ Painter AtlasBuilder::Add(const std::string& spriteName, int w, int h, glm::vec2
     w = std::max(1, w);
     h = std::max(1, h);
     if (pages_.empty()) NewPage(w + 2 * pad_, h + 2 * pad_);
-    const Texture* page = pages_.back().get();
-    if (cursorX_ + w + pad_ > page->width()) {
+    if (cursorX_ + w + pad_ > pages_.back().width) {
         cursorX_ = pad_;
         cursorY_ += shelfH_ + pad_;
         shelfH_ = 0;
     }
-    if (cursorY_ + h + pad_ > page->height()) NewPage(w + 2 * pad_, h + 2 * pad_);
-    SDL_Rect cell{cursorX_, cursorY_, w, h};
+    if (cursorY_ + h + pad_ > pages_.back().height) NewPage(w + 2 * pad_, h + 2 * pad_);
+    auto script = std::make_shared<Painter::Script>();
+    pages_.back().cells.push_back({spriteName, {cursorX_, cursorY_, w, h}, pivot, border, script});
     cursorX_ += w + pad_;
     shelfH_ = std::max(shelfH_, h);
-    atlas_->Add(Sprite::Create(pages_.back(), {cell.x, cell.y, cell.w, cell.h}, spriteName, pivot, border));
-    return Painter(*pages_.back(), cell);
+    return Painter(std::move(script), w, h);
 }
 
 std::shared_ptr<SpriteAtlas> AtlasBuilder::Build() {
-    for (auto& p : pages_) p->MarkDirty();
-    return atlas_;
+    auto atlas = std::make_shared<SpriteAtlas>(name_);
+    for (size_t i = 0; i < pages_.size(); ++i) {
+        // The page is halved while its cells (and their padding) still fit: texture coordinates
+        // scale by exact powers of two, so every sprite samples as it would on the whole page.
+        int usedW = 1, usedH = 1;
+        for (const Cell& c : pages_[i].cells) {
+            usedW = std::max(usedW, c.rect.x + c.rect.w + pad_);
+            usedH = std::max(usedH, c.rect.y + c.rect.h + pad_);
+        }
+        int w = pages_[i].width, h = pages_[i].height;
+        while (w % 2 == 0 && w / 2 >= usedW) w /= 2;
+        while (h % 2 == 0 && h / 2 >= usedH) h /= 2;
+        auto cells = std::make_shared<std::vector<Cell>>(std::move(pages_[i].cells));
+        auto texture = Texture::Deferred(
+            w, h,
+            [cells](SDL_Surface* surface) {
+                for (const Cell& c : *cells) {
+                    Painter target(surface, c.rect);
+                    Painter::Replay(*c.script, target);
+                }
+            },
+            name_ + "#" + std::to_string(i));
+        for (const Cell& c : *cells)
+            atlas->Add(
+                Sprite::Create(texture, {c.rect.x, c.rect.y, c.rect.w, c.rect.h}, c.name, c.pivot, c.border));
+    }
+    return atlas;
 }
 
 }  // namespace engine

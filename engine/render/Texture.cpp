@@ -16,10 +16,8 @@ std::unordered_set<Texture*>& Live() {
 int g_gpuCount = 0;
 
 SDL_Surface* NewSurface(int w, int h) {
-    SDL_Surface* s =
-        SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), std::max(1, h), 32, SDL_PIXELFORMAT_ARGB8888);
-    if (s) SDL_FillRect(s, nullptr, 0);
-    return s;
+    // SDL clears the pixels of a new surface.
+    return SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), std::max(1, h), 32, SDL_PIXELFORMAT_ARGB8888);
 }
 
 }  // namespace
@@ -66,6 +64,22 @@ std::shared_ptr<Texture> Texture::Blank(int width, int height, std::string name)
     return std::shared_ptr<Texture>(new Texture(s->w, s->h, s, false, std::move(name)));
 }
 
+std::shared_ptr<Texture> Texture::Deferred(int width, int height, std::function<void(SDL_Surface*)> paint,
+                                           std::string name) {
+    auto t = std::shared_ptr<Texture>(
+        new Texture(std::max(1, width), std::max(1, height), nullptr, false, std::move(name)));
+    t->paint_ = std::move(paint);
+    return t;
+}
+
+SDL_Surface* Texture::surface() const {
+    if (!surface_ && paint_) {
+        surface_ = NewSurface(width_, height_);
+        if (surface_) paint_(surface_);
+    }
+    return surface_;
+}
+
 std::shared_ptr<Texture> Texture::RenderTarget(int width, int height, std::string name) {
     return std::shared_ptr<Texture>(
         new Texture(std::max(1, width), std::max(1, height), nullptr, true, std::move(name)));
@@ -82,9 +96,10 @@ const std::shared_ptr<Texture>& Texture::White() {
 }
 
 uint32_t Texture::PixelAt(int x, int y) const {
-    if (!surface_ || x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
-    return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface_->pixels) +
-                                             y * surface_->pitch)[x];
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+    const SDL_Surface* s = surface();
+    if (!s) return 0;
+    return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch)[x];
 }
 
 void Texture::SetLinearFilter(bool linear) {
@@ -121,9 +136,13 @@ SDL_Texture* Texture::Get(SDL_Renderer* renderer) {
         SDL_SetTextureScaleMode(gpu_, linear_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
         dirty_ = !target_;
     }
-    if (dirty_ && surface_) {
+    if (dirty_ && surface()) {
         SDL_UpdateTexture(gpu_, nullptr, surface_->pixels, surface_->pitch);
         dirty_ = false;
+        if (paint_) {
+            SDL_FreeSurface(surface_);
+            surface_ = nullptr;
+        }
     }
     return gpu_;
 }

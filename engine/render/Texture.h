@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -19,6 +20,10 @@ class Texture {
                                              std::string name = {});
     // A transparent texture to paint into.
     static std::shared_ptr<Texture> Blank(int width, int height, std::string name = {});
+    // A transparent texture whose pixels `paint` makes when they are first needed (drawn, read or
+    // painted into). Pixels nobody changed are dropped once uploaded and made again on demand.
+    static std::shared_ptr<Texture> Deferred(int width, int height, std::function<void(SDL_Surface*)> paint,
+                                             std::string name = {});
     static std::shared_ptr<Texture> RenderTarget(int width, int height, std::string name = {});
     // One opaque white pixel, shared: untextured quads draw with it where a texture is required.
     static const std::shared_ptr<Texture>& White();
@@ -32,11 +37,14 @@ class Texture {
     const std::string& name() const { return name_; }
     bool isRenderTarget() const { return target_; }
     // Null for render targets.
-    SDL_Surface* surface() const { return surface_; }
+    SDL_Surface* surface() const;
     // ARGB8888 pixel at (x, y), 0 outside or for render targets.
     uint32_t PixelAt(int x, int y) const;
-    // Call after changing the surface's pixels.
-    void MarkDirty() { dirty_ = true; }
+    // Call after changing the surface's pixels (they are then kept, not made again).
+    void MarkDirty() {
+        dirty_ = true;
+        paint_ = nullptr;
+    }
     // Linear filtering (the default) or nearest.
     void SetLinearFilter(bool linear);
 
@@ -52,7 +60,8 @@ class Texture {
     void ReleaseGpu();
 
     int width_, height_;
-    SDL_Surface* surface_;
+    mutable SDL_Surface* surface_;
+    std::function<void(SDL_Surface*)> paint_;
     bool target_;
     bool linear_ = true;
     bool dirty_ = true;

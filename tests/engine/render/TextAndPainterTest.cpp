@@ -1,3 +1,6 @@
+#include <cmath>
+#include <functional>
+
 #include "EngineFixture.h"
 #include "engine/render/Painter.h"
 #include "engine/render/SpriteAtlas.h"
@@ -174,6 +177,114 @@ TEST(PainterTest, ShapesAreAntiAliasedAndStayInTheirCell) {
     EXPECT_EQ(at(*ring, 20, 4) & 0xFF, 0xFFu);
     // Nothing spilled between the cells.
     EXPECT_EQ(tex.PixelAt(dot->rect.x + dot->rect.w, dot->rect.y + 20) >> 24, 0u);
+}
+
+TEST(PainterTest, AtlasPagesAreHalvedWhileTheirCellsStillFit) {
+    engine::AtlasBuilder builder("Icons", 128, 128, 2);
+    builder.Add("a", 40, 40);
+    builder.Add("b", 30, 20);
+    auto atlas = builder.Build();
+    // The cells end at 76 x 44 (padding included).
+    const auto& page = *atlas->GetSprite("a")->texture;
+    EXPECT_EQ(page.width(), 128);
+    EXPECT_EQ(page.height(), 64);
+    EXPECT_EQ(atlas->GetSprite("b")->uv(), glm::vec4(44.0f / 128, 2.0f / 64, 74.0f / 128, 22.0f / 64));
+}
+
+// Strokes of every kind, painted into a 48x48 area.
+struct StrokeCase {
+    const char* name;
+    std::function<void(Painter&)> paint;
+};
+
+class RecordedStrokes : public ::testing::TestWithParam<StrokeCase> {};
+
+TEST_P(RecordedStrokes, AnAtlasCellHoldsExactlyWhatDirectPaintingMakes) {
+    auto direct = engine::Texture::Blank(48, 48);
+    Painter p(*direct);
+    GetParam().paint(p);
+    engine::AtlasBuilder builder("Cells", 64, 64, 2);
+    builder.Add("before", 10, 48).Clear(Color(1, 1, 0));
+    Painter recorded = builder.Add("cell", 48, 48);
+    GetParam().paint(recorded);
+    auto cell = builder.Build()->GetSprite("cell");
+    ASSERT_TRUE(cell);
+    int differing = 0, inked = 0;
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 48; ++x) {
+            uint32_t want = direct->PixelAt(x, y);
+            differing += cell->texture->PixelAt(cell->rect.x + x, cell->rect.y + y) != want;
+            inked += (want >> 24) != 0;
+        }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(inked, 0);
+}
+
+void Blitted(Painter& p) {
+    SDL_Surface* src = SDL_CreateRGBSurfaceWithFormat(0, 12, 12, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(src, nullptr, 0x80FF8000);
+    p.Blit(src, 30, 30, 0.5f);
+    // A recording painter keeps its own copy.
+    SDL_FreeSurface(src);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Strokes, RecordedStrokes,
+    ::testing::Values(StrokeCase{"Shapes",
+                                 [](Painter& p) {
+                                     p.FillRoundedRect(2, 2, 44, 30, 8, Color(0.2f, 0.6f, 0.3f));
+                                     p.FillCircle(24, 24, 14, Color(1, 0, 0, 0.7f));
+                                     p.Ring(24, 24, 20, 3, Color(0, 0, 1));
+                                     p.StrokeRoundedRect(6, 6, 36, 36, 6, 2, Color::White());
+                                     p.FillRect(40, 0, 30, 8, Color(0, 0, 0, 0.5f));
+                                     p.BlendPixel(1, 47, Color(1, 1, 1), 0.5f);
+                                 }},
+                      StrokeCase{"SoftAndLines",
+                                 [](Painter& p) {
+                                     p.SoftEllipse(24, 30, 20, 10, Color(0, 0, 0, 0.5f), 0.3f);
+                                     p.EllipseRing(24, 24, 18, 12, 0.3f, Color(1, 0.5f, 0));
+                                     p.Line(4, 44, 44, 4, 5, Color(0.3f, 0.3f, 0.9f));
+                                     p.VerticalGradient(0, 0, 48, 10, Color(1, 1, 1), Color(0, 0, 0, 0));
+                                 }},
+                      StrokeCase{"PolygonAndBlit",
+                                 [](Painter& p) {
+                                     std::vector<glm::vec2> star;
+                                     for (int i = 0; i < 10; ++i) {
+                                         float a = static_cast<float>(i) * 0.6283185f,
+                                               r = i % 2 ? 8.0f : 20.0f;
+                                         star.push_back({24 + std::cos(a) * r, 24 + std::sin(a) * r});
+                                     }
+                                     p.FillPolygon(star, Color(0.9f, 0.8f, 0.1f));
+                                     star.clear();
+                                     Blitted(p);
+                                 }},
+                      StrokeCase{"TextOverClear",
+                                 [](Painter& p) {
+                                     p.Clear(Color(0.1f, 0.1f, 0.1f, 0.5f));
+                                     p.DrawText("G7", 0, 0, 48, 48, 30, Color(1, 1, 1),
+                                                engine::TextAnchor::MiddleCenter, true);
+                                 }}),
+    [](const ::testing::TestParamInfo<StrokeCase>& info) { return std::string(info.param.name); });
+
+TEST(PainterTest, EveryPixelOfADiscIsCoveredByItsDistanceToTheRim) {
+    // Runs far inside and outside are filled and skipped whole: each pixel still gets exactly
+    // the coverage its own distance gives.
+    for (float alpha : {1.0f, 0.5f}) {
+        auto tex = engine::Texture::Blank(120, 90);
+        const glm::vec2 centre(57.3f, 44.8f);
+        const float radius = 40.6f;
+        Painter(*tex).FillCircle(centre.x, centre.y, radius, Color(0.2f, 0.4f, 1.0f, alpha));
+        int wrong = 0;
+        for (int y = 0; y < 90; ++y)
+            for (int x = 0; x < 120; ++x) {
+                float cover = std::clamp(
+                    0.5f - (glm::length(glm::vec2(x + 0.5f, y + 0.5f) - centre) - radius), 0.0f, 1.0f);
+                uint32_t a = Color::ToByte(alpha * cover);
+                uint32_t want = a == 0 ? 0u : (a << 24) | 0x3366FFu;
+                wrong += tex->PixelAt(x, y) != want;
+            }
+        EXPECT_EQ(wrong, 0) << "alpha " << alpha;
+    }
 }
 
 TEST(PainterTest, PolygonsLinesAndGradientsCoverWhatTheyShould) {
