@@ -1,5 +1,6 @@
 // The preference store on disk, as the game uses it: reads (from memory), committed writes (each
-// its own transaction, no sync on the caller's thread) and a gold change as the game makes it.
+// its own transaction, no sync on the caller's thread) and a gold change alone and inside a frame.
+// Every latency figure gives the median, the 99th percentile and the worst (max_us).
 // Run from a folder on the disk the game would use (the data folder is made below the current
 // folder, or under $GROVE_BENCH_DIR).
 #include <benchmark/benchmark.h>
@@ -170,6 +171,34 @@ void BM_GoldChange(benchmark::State& state) {
     ReportLatency(state, micros);
 }
 BENCHMARK(BM_GoldChange)->MinTime(2.0)->UseRealTime();
+
+// The same change inside a frame, as the game makes it: held by the frame's transaction and
+// committed with the frame's other writes when the frame ends (the figure includes that commit).
+// Frames follow each other without a pause, as in the bot's headless runs.
+void BM_GoldChangeInFrame(benchmark::State& state) {
+    Store store;
+    engine::Tweens::Install();
+    grove::CurrencyLargeNumber* gold = nullptr;
+    {
+        engine::World::BuildScope scope;
+        auto* go = engine::GameObject::Create("Gold");
+        gold = go->AddComponent<grove::CurrencyLargeNumber>();
+        gold->tx_Currency = go->AddComponent<engine::Text>();
+    }
+    std::vector<double> micros;
+    micros.reserve(1 << 20);
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        {
+            engine::PlayerPrefs::Transaction frame;
+            gold->Add(137);
+        }
+        micros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
+    }
+    state.SetItemsProcessed(state.iterations());
+    ReportLatency(state, micros);
+}
+BENCHMARK(BM_GoldChangeInFrame)->MinTime(2.0)->UseRealTime();
 
 }  // namespace
 

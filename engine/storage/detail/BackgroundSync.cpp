@@ -5,6 +5,10 @@
 #include "engine/core/Log.h"
 
 namespace engine {
+namespace {
+// Rounds that copy what was written during the one before, until the log is copied whole.
+constexpr int kCatchUpRounds = 3;
+}  // namespace
 
 BackgroundSync::BackgroundSync(const std::filesystem::path& file, std::chrono::milliseconds interval)
     : interval_(interval) {
@@ -66,7 +70,13 @@ void BackgroundSync::Run() {
         lock.unlock();
         // The log is synced before its frames are copied, and the file after a complete copy,
         // so every write committed before this point survives a power loss once it returns.
-        int rc = sqlite3_wal_checkpoint_v2(db_, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        int logged = 0, copied = 0;
+        int rc = sqlite3_wal_checkpoint_v2(db_, "main", SQLITE_CHECKPOINT_PASSIVE, &logged, &copied);
+        for (int round = 0; rc == SQLITE_OK && copied < logged && round < kCatchUpRounds; ++round) {
+            catchingUp_.store(true, std::memory_order_release);
+            rc = sqlite3_wal_checkpoint_v2(db_, "main", SQLITE_CHECKPOINT_PASSIVE, &logged, &copied);
+        }
+        catchingUp_.store(false, std::memory_order_release);
         if (rc != SQLITE_OK && rc != SQLITE_BUSY)
             Log::Error(std::string("Preference store: background sync failed: ") + sqlite3_errmsg(db_));
         lock.lock();
