@@ -195,7 +195,8 @@ PrefsDatabase::~PrefsDatabase() {
     sqlite3_close_v2(db_);
 }
 
-// Log pages after which a commit asks the worker for a checkpoint (SQLite's own automatic
+// Log pages after which a commit asks the worker for a checkpoint at once, without waiting for
+// the interval, so that steady writes cannot grow the log without end (SQLite's own automatic
 // checkpoint would sync inside the game's write).
 constexpr int kCheckpointPages = 1000;
 
@@ -208,7 +209,7 @@ void PrefsDatabase::StartBackgroundSync(const fs::path& file, std::chrono::milli
     sqlite3_wal_hook(
         db_,
         [](void* self, sqlite3*, const char*, int pages) {
-            if (pages >= kCheckpointPages) static_cast<PrefsDatabase*>(self)->RequestSync();
+            if (pages >= kCheckpointPages) static_cast<PrefsDatabase*>(self)->sync_->Request(true);
             return SQLITE_OK;
         },
         this);

@@ -1,6 +1,8 @@
 #include "engine/storage/detail/BackgroundSync.h"
 
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "engine/core/Log.h"
 
@@ -8,6 +10,8 @@ namespace engine {
 namespace {
 // Rounds that copy what was written during the one before, until the log is copied whole.
 constexpr int kCatchUpRounds = 3;
+// The worker's scheduling priority (Linux: per thread).
+constexpr int kWorkerNice = 10;
 }  // namespace
 
 BackgroundSync::BackgroundSync(const std::filesystem::path& file, std::chrono::milliseconds interval)
@@ -59,6 +63,9 @@ void BackgroundSync::Wait() {
 }
 
 void BackgroundSync::Run() {
+    // Copying the log costs CPU as well as disk: on a core shared with the frame thread, the
+    // frame thread goes first.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kWorkerNice);
     std::unique_lock<std::mutex> lock(mutex_);
     while (true) {
         wake_.wait(lock, [this] { return stop_ || requested_ > served_; });
@@ -70,10 +77,14 @@ void BackgroundSync::Run() {
         lock.unlock();
         // The log is synced before its frames are copied, and the file after a complete copy,
         // so every write committed before this point survives a power loss once it returns.
+        // A round reports the log as it was when the round began; the log is copied whole once a
+        // round finds nothing added since the one before began.
         int logged = 0, copied = 0;
         int rc = sqlite3_wal_checkpoint_v2(db_, "main", SQLITE_CHECKPOINT_PASSIVE, &logged, &copied);
-        for (int round = 0; rc == SQLITE_OK && copied < logged && round < kCatchUpRounds; ++round) {
+        for (int round = 0, before = -1; rc == SQLITE_OK && logged != before && round < kCatchUpRounds;
+             ++round) {
             catchingUp_.store(true, std::memory_order_release);
+            before = logged;
             rc = sqlite3_wal_checkpoint_v2(db_, "main", SQLITE_CHECKPOINT_PASSIVE, &logged, &copied);
         }
         catchingUp_.store(false, std::memory_order_release);
