@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -174,7 +175,9 @@ BENCHMARK(BM_GoldChange)->MinTime(2.0)->UseRealTime();
 
 // The same change inside a frame, as the game makes it: held by the frame's transaction and
 // committed with the frame's other writes when the frame ends (the figure includes that commit).
-// Frames follow each other without a pause, as in the bot's headless runs.
+// The argument is the pause between frames in microseconds: none as in the bot's headless runs,
+// or some, as a windowed game waits for the display. held_pct: frames whose commit waited for the
+// next frame while the worker copied the end of the log.
 void BM_GoldChangeInFrame(benchmark::State& state) {
     Store store;
     engine::Tweens::Install();
@@ -185,8 +188,10 @@ void BM_GoldChangeInFrame(benchmark::State& state) {
         gold = go->AddComponent<grove::CurrencyLargeNumber>();
         gold->tx_Currency = go->AddComponent<engine::Text>();
     }
+    const auto pause = std::chrono::microseconds(state.range(0));
     std::vector<double> micros;
     micros.reserve(1 << 20);
+    int64_t held = 0;
     for (auto _ : state) {
         auto t0 = Clock::now();
         {
@@ -194,11 +199,14 @@ void BM_GoldChangeInFrame(benchmark::State& state) {
             gold->Add(137);
         }
         micros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
+        held += engine::PlayerPrefs::Database().HeldWrites() > 0;
+        if (pause.count() > 0) std::this_thread::sleep_for(pause);
     }
     state.SetItemsProcessed(state.iterations());
     ReportLatency(state, micros);
+    state.counters["held_pct"] = 100.0 * static_cast<double>(held) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_GoldChangeInFrame)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_GoldChangeInFrame)->Arg(0)->Arg(1000)->MinTime(2.0)->UseRealTime();
 
 }  // namespace
 

@@ -191,6 +191,8 @@ PrefsDatabase::PrefsDatabase(sqlite3* db) : db_(db) {}
 PrefsDatabase::~PrefsDatabase() {
     WriteHeld();
     sync_.reset();
+    // Closing folds the log into the file: with syncs, as every checkpoint.
+    if (!file_.empty()) Exec("PRAGMA synchronous=NORMAL");
     for (sqlite3_stmt* s : {put_, delete_, deleteAll_}) sqlite3_finalize(s);
     sqlite3_close_v2(db_);
 }
@@ -206,6 +208,11 @@ void PrefsDatabase::StartBackgroundSync(const fs::path& file, std::chrono::milli
         sync_.reset();
         return;
     }
+    // With the worker there, this connection never checkpoints but in Sync (which syncs), so its
+    // commits, and the log's start-over after a complete checkpoint, need not wait for the disk:
+    // a crash of the process loses no commit all the same, and the worker syncs the log before
+    // it copies it into the file, as before.
+    Exec("PRAGMA synchronous=OFF");
     sqlite3_wal_hook(
         db_,
         [](void* self, sqlite3*, const char*, int pages) {
@@ -715,11 +722,13 @@ bool PrefsDatabase::Sync() {
     if (file_.empty()) return true;
     // A checkpoint of the worker's still running would make this one give up at once.
     WaitForSync();
-    if (sqlite3_wal_checkpoint_v2(db_, "main", SQLITE_CHECKPOINT_FULL, nullptr, nullptr) != SQLITE_OK) {
-        Log::Error("Preference store: sync failed: " + ErrorText(db_));
-        return false;
-    }
-    return true;
+    bool quick = sync_ != nullptr;
+    if (quick) Exec("PRAGMA synchronous=NORMAL");
+    bool synced =
+        sqlite3_wal_checkpoint_v2(db_, "main", SQLITE_CHECKPOINT_FULL, nullptr, nullptr) == SQLITE_OK;
+    if (!synced) Log::Error("Preference store: sync failed: " + ErrorText(db_));
+    if (quick) Exec("PRAGMA synchronous=OFF");
+    return synced;
 }
 
 void PrefsDatabase::WriteFailed(std::string_view what, std::string_view key) {

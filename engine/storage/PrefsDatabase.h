@@ -122,6 +122,8 @@ class PrefsDatabase {
     bool Begin();
     bool Commit();
     bool InTransaction() const { return transactionDepth_ > 0; }
+    // Changes held for a commit still to come (after a Commit: those that wait for the next one).
+    size_t HeldWrites() const { return held_.size() + (heldDeleteAll_ ? 1 : 0); }
     // Runs `before` when the outermost Commit is about to write (at once outside Begin/Commit):
     // for a holder of values that are costly to encode and change often, so it writes them once.
     void BeforeCommit(std::function<void()> before);

@@ -62,6 +62,14 @@ void BackgroundSync::Wait() {
     done_.wait(lock, [this] { return served_ >= requested_ || stop_; });
 }
 
+bool BackgroundSync::CatchingUp() const {
+    auto since = catchUpSince_.load(std::memory_order_acquire);
+    if (since == 0) return false;
+    auto held =
+        std::chrono::steady_clock::now().time_since_epoch() - std::chrono::steady_clock::duration(since);
+    return held < kMostHeld;
+}
+
 void BackgroundSync::Run() {
     // Copying the log costs CPU as well as disk: on a core shared with the frame thread, the
     // frame thread goes first.
@@ -83,11 +91,13 @@ void BackgroundSync::Run() {
         int rc = sqlite3_wal_checkpoint_v2(db_, "main", SQLITE_CHECKPOINT_PASSIVE, &logged, &copied);
         for (int round = 0, before = -1; rc == SQLITE_OK && logged != before && round < kCatchUpRounds;
              ++round) {
-            catchingUp_.store(true, std::memory_order_release);
+            if (round == 0)
+                catchUpSince_.store(std::chrono::steady_clock::now().time_since_epoch().count(),
+                                    std::memory_order_release);
             before = logged;
             rc = sqlite3_wal_checkpoint_v2(db_, "main", SQLITE_CHECKPOINT_PASSIVE, &logged, &copied);
         }
-        catchingUp_.store(false, std::memory_order_release);
+        catchUpSince_.store(0, std::memory_order_release);
         if (rc != SQLITE_OK && rc != SQLITE_BUSY)
             Log::Error(std::string("Preference store: background sync failed: ") + sqlite3_errmsg(db_));
         lock.lock();

@@ -16,7 +16,8 @@ namespace engine {
 // asked for now; requests that arrive meanwhile are served together. Writes made while a
 // checkpoint runs keep SQLite from using the log again from its start, so it would grow without
 // end under steady writes: what they added is copied at once in a second round, during which the
-// game holds back its commits that can wait (CatchingUp), so that the log starts over small.
+// game holds back its commits that can wait (CatchingUp, for a few milliseconds at most), so that
+// the log starts over small.
 class BackgroundSync {
   public:
     BackgroundSync(const std::filesystem::path& file, std::chrono::milliseconds interval);
@@ -30,7 +31,9 @@ class BackgroundSync {
     void Wait();
     bool running() const { return db_ != nullptr; }
     // While true, commits that can wait should wait for the next frame.
-    bool CatchingUp() const { return catchingUp_.load(std::memory_order_acquire); }
+    bool CatchingUp() const;
+    // The longest a commit is held back for one catch-up.
+    static constexpr std::chrono::milliseconds kMostHeld{4};
 
   private:
     void Run();
@@ -43,7 +46,8 @@ class BackgroundSync {
     long long served_ = 0;
     bool urgent_ = false;
     bool stop_ = false;
-    std::atomic<bool> catchingUp_{false};
+    // When the catch-up began (steady clock ticks), or 0.
+    std::atomic<std::chrono::steady_clock::rep> catchUpSince_{0};
     std::chrono::milliseconds interval_;
     std::chrono::steady_clock::time_point lastSync_{};
     std::thread worker_;
