@@ -1,5 +1,6 @@
 // The preference store on disk, as the game uses it: reads (from memory), committed writes (each
-// its own transaction, no sync on the caller's thread) and a gold change as the game makes it.
+// its own transaction, no sync on the caller's thread) and a gold change alone and inside a frame.
+// Every latency figure gives the median, the 99th percentile and the worst (max_us).
 // Run from a folder on the disk the game would use (the data folder is made below the current
 // folder, or under $GROVE_BENCH_DIR).
 #include <benchmark/benchmark.h>
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -170,6 +172,41 @@ void BM_GoldChange(benchmark::State& state) {
     ReportLatency(state, micros);
 }
 BENCHMARK(BM_GoldChange)->MinTime(2.0)->UseRealTime();
+
+// The same change inside a frame, as the game makes it: held by the frame's transaction and
+// committed with the frame's other writes when the frame ends (the figure includes that commit).
+// The argument is the pause between frames in microseconds: none as in the bot's headless runs,
+// or some, as a windowed game waits for the display. held_pct: frames whose commit waited for the
+// next frame while the worker copied the end of the log.
+void BM_GoldChangeInFrame(benchmark::State& state) {
+    Store store;
+    engine::Tweens::Install();
+    grove::CurrencyLargeNumber* gold = nullptr;
+    {
+        engine::World::BuildScope scope;
+        auto* go = engine::GameObject::Create("Gold");
+        gold = go->AddComponent<grove::CurrencyLargeNumber>();
+        gold->tx_Currency = go->AddComponent<engine::Text>();
+    }
+    const auto pause = std::chrono::microseconds(state.range(0));
+    std::vector<double> micros;
+    micros.reserve(1 << 20);
+    int64_t held = 0;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        {
+            engine::PlayerPrefs::Transaction frame;
+            gold->Add(137);
+        }
+        micros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
+        held += engine::PlayerPrefs::Database().HeldWrites() > 0;
+        if (pause.count() > 0) std::this_thread::sleep_for(pause);
+    }
+    state.SetItemsProcessed(state.iterations());
+    ReportLatency(state, micros);
+    state.counters["held_pct"] = 100.0 * static_cast<double>(held) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_GoldChangeInFrame)->Arg(0)->Arg(1000)->MinTime(2.0)->UseRealTime();
 
 }  // namespace
 

@@ -71,12 +71,16 @@ class WorldScene {
             while (glm::length(glm::vec2(p.x, p.z)) < kClearing);
             return p;
         };
-        while (map->TreeCount() < MapManager::TreeCap())
-            map->CreateTree(data.GetRandomTree(), MoveType::None, outside(), {1, 1, 1});
-        const auto& kinds = BranchTemplate::Lis();
-        for (int i = 0; i < kDrops; ++i)
-            map->CreateBranch(kinds[static_cast<size_t>(i) % kinds.size()], {0, 0, 0}, MoveType::None,
-                              outside());
+        {
+            // As in a frame: the map's lists are written once, not after every record.
+            engine::PlayerPrefs::Transaction setUp;
+            while (map->TreeCount() < MapManager::TreeCap())
+                map->CreateTree(data.GetRandomTree(), MoveType::None, outside(), {1, 1, 1});
+            const auto& kinds = BranchTemplate::Lis();
+            for (int i = 0; i < kDrops; ++i)
+                map->CreateBranch(kinds[static_cast<size_t>(i) % kinds.size()], {0, 0, 0}, MoveType::None,
+                                  outside());
+        }
         trees = map->TreeCount();
         drops = static_cast<int>(map->Drops().size());
         engine::Input::PointerDown({270, 620});

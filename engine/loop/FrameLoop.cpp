@@ -1,12 +1,14 @@
 #include "engine/loop/FrameLoop.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/Coroutines.h"
 #include "engine/core/Statics.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/storage/PlayerPrefs.h"
 
 namespace engine {
 namespace {
@@ -55,6 +57,9 @@ void FrameLoop::Step(float unscaledDt, bool draw) {
     t.deltaTime = scaled;
     t.time += scaled;
 
+    // The frame's store writes reach the file in one commit before drawing: a kill loses at most
+    // the frame not yet shown, and always all of it or none.
+    std::optional<PlayerPrefs::Transaction> frameWrites(std::in_place);
     if (h.uiStep) h.uiStep();
 
     g_lastFixedSteps = 0;
@@ -80,6 +85,7 @@ void FrameLoop::Step(float unscaledDt, bool draw) {
     if (h.tweenStep) h.tweenStep();
     World::RunLateUpdate();
     if (h.audioStep) h.audioStep();
+    frameWrites.reset();
     if (draw && h.render) h.render();
     World::RunDestroys();
     SceneManager::ProcessPending();

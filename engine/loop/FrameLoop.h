@@ -5,7 +5,8 @@ namespace engine {
 
 // One frame of the engine, in the fixed order: focus/input (the driver, before Step), interface
 // pointer events, fixed steps (FixedUpdate, then physics), Start, Update, invokes, coroutines,
-// tweens, LateUpdate, render, deferred destroys, scene changes.
+// tweens, LateUpdate, render, deferred destroys, scene changes. The store writes from interface
+// events to LateUpdate are committed together before the render.
 class FrameLoop {
   public:
     struct Hooks {

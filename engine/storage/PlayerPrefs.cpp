@@ -128,6 +128,8 @@ std::string PlayerPrefs::WriteProblem() {
 bool PlayerPrefs::RetryWrites() {
     PrefsState& s = State();
     if (!s.unopened.empty()) {
+        // Values still waiting for the frame's commit come along.
+        Database().Flush();
         auto values = Database().Entries();
         auto opened = PrefsDatabase::OpenFile(s.unopened, PrefsDatabase::Options{}, &s.opened);
         if (!opened) return false;
@@ -215,6 +217,14 @@ PlayerPrefs::Transaction::Transaction() : begun_(Database().Begin()) {}
 
 PlayerPrefs::Transaction::~Transaction() {
     if (begun_) Database().Commit();
+}
+
+bool PlayerPrefs::InTransaction() {
+    return Database().InTransaction();
+}
+
+void PlayerPrefs::BeforeCommit(std::function<void()> before) {
+    Database().BeforeCommit(std::move(before));
 }
 
 void PlayerPrefs::Save() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -32,7 +33,8 @@ class PlayerPrefs {
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
-    // Every write is committed when it returns (safe from a crash of the process). Save also
+    // Every write outside a Transaction is committed when it returns (safe from a crash of the
+    // process); inside one, when the outermost Transaction ends. Save also
     // makes it durable against power loss on a worker, at most every couple of seconds, so a
     // burst of changes costs one sync and the caller never waits for the disk. SaveNow does it
     // at once (still on the worker): for moments such as losing focus.
@@ -76,8 +78,9 @@ class PlayerPrefs {
     // The open database itself (opened in memory when nothing is open).
     static PrefsDatabase& Database();
 
-    // While one lives, every write joins one transaction, committed when the outermost ends:
-    // a crash keeps all of them or none.
+    // While one lives, writes change the values at once and are committed together, in one
+    // transaction with the last value of each key, when the outermost ends: a crash keeps all of
+    // them or none. The frame loop keeps one open for each frame.
     class Transaction {
       public:
         Transaction();
@@ -88,6 +91,9 @@ class PlayerPrefs {
       private:
         bool begun_ = false;
     };
+    static bool InTransaction();
+    // Runs `before` just before the outermost Transaction commits (at once outside one).
+    static void BeforeCommit(std::function<void()> before);
 };
 
 }  // namespace engine

@@ -189,12 +189,16 @@ std::optional<PrefValue> ReadValue(sqlite3_stmt* row, int kindColumn, int valueC
 PrefsDatabase::PrefsDatabase(sqlite3* db) : db_(db) {}
 
 PrefsDatabase::~PrefsDatabase() {
+    WriteHeld();
     sync_.reset();
+    // Closing folds the log into the file: with syncs, as every checkpoint.
+    if (!file_.empty()) Exec("PRAGMA synchronous=NORMAL");
     for (sqlite3_stmt* s : {put_, delete_, deleteAll_}) sqlite3_finalize(s);
     sqlite3_close_v2(db_);
 }
 
-// Log pages after which a commit asks the worker for a checkpoint (SQLite's own automatic
+// Log pages after which a commit asks the worker for a checkpoint at once, without waiting for
+// the interval, so that steady writes cannot grow the log without end (SQLite's own automatic
 // checkpoint would sync inside the game's write).
 constexpr int kCheckpointPages = 1000;
 
@@ -204,16 +208,28 @@ void PrefsDatabase::StartBackgroundSync(const fs::path& file, std::chrono::milli
         sync_.reset();
         return;
     }
+    // With the worker there, this connection never checkpoints but in Sync (which syncs), so its
+    // commits, and the log's start-over after a complete checkpoint, need not wait for the disk:
+    // a crash of the process loses no commit all the same, and the worker syncs the log before
+    // it copies it into the file, as before.
+    Exec("PRAGMA synchronous=OFF");
     sqlite3_wal_hook(
         db_,
         [](void* self, sqlite3*, const char*, int pages) {
-            if (pages >= kCheckpointPages) static_cast<PrefsDatabase*>(self)->RequestSync();
+            if (pages >= kCheckpointPages) static_cast<PrefsDatabase*>(self)->sync_->Request(true);
             return SQLITE_OK;
         },
         this);
 }
 
 void PrefsDatabase::RequestSync(bool now) {
+    if (transactionDepth_ > 0) {
+        syncAfterCommit_ = true;
+        syncNowAfterCommit_ = syncNowAfterCommit_ || now;
+        return;
+    }
+    // A sync at once is asked for at moments such as losing focus: nothing waits for later.
+    if (now) WriteHeld();
     if (sync_)
         sync_->Request(now);
     else
@@ -520,6 +536,7 @@ void PrefsDatabase::RotateBackups(const fs::path& file, int count) {
 }
 
 bool PrefsDatabase::BackupTo(const fs::path& target) {
+    Flush();
     std::error_code ec;
     fs::remove(target, ec);
     sqlite3* dest = nullptr;
@@ -611,6 +628,9 @@ bool PrefsDatabase::RestoreBackup(const fs::path& backup, std::string& problem) 
     int copied = CopyRowsFrom(source, complete);
     sqlite3_close_v2(source);
     LoadValues();
+    // The restored values replace whatever the open transaction still held.
+    held_.clear();
+    heldDeleteAll_ = false;
     pending_.clear();
     pendingDeleteAll_ = false;
     Log::Info("Preference store: restored " + std::to_string(copied) + " values from " + backup.string() +
@@ -629,39 +649,94 @@ std::string PrefsDatabase::Check() {
 }
 
 bool PrefsDatabase::Begin() {
-    if (transactionDepth_++ > 0 || readOnly_) return true;
-    if (Exec("BEGIN IMMEDIATE")) return true;
-    Log::Error("Preference store: a transaction cannot begin: " + ErrorText(db_));
-    transactionDepth_ = 0;
-    return false;
+    ++transactionDepth_;
+    return true;
 }
 
 bool PrefsDatabase::Commit() {
-    if (transactionDepth_ == 0 || --transactionDepth_ > 0 || readOnly_) return true;
-    bool committed = Exec("COMMIT");
-    if (!committed) Log::Error("Preference store: a transaction cannot commit: " + ErrorText(db_));
+    if (transactionDepth_ == 0) return true;
+    if (transactionDepth_ == 1) RunBeforeCommit();
+    if (--transactionDepth_ > 0) return true;
+    bool written = WriteHeld(false);
     if (syncAfterCommit_) {
-        syncAfterCommit_ = false;
-        Sync();
+        bool now = syncNowAfterCommit_;
+        syncAfterCommit_ = syncNowAfterCommit_ = false;
+        RequestSync(now);
     }
-    return committed;
+    return written;
+}
+
+void PrefsDatabase::RunBeforeCommit() {
+    // What runs before the commit may write, and so still joins the transaction.
+    while (!beforeCommit_.empty()) {
+        auto before = std::move(beforeCommit_);
+        beforeCommit_.clear();
+        for (auto& f : before) {
+            try {
+                f();
+            } catch (const std::exception& e) {
+                Log::Error(std::string("Preference store: a write before the commit failed: ") + e.what());
+            }
+        }
+    }
+}
+
+bool PrefsDatabase::Flush() {
+    RunBeforeCommit();
+    return WriteHeld();
+}
+
+void PrefsDatabase::BeforeCommit(std::function<void()> before) {
+    if (transactionDepth_ > 0)
+        beforeCommit_.push_back(std::move(before));
+    else
+        before();
+}
+
+bool PrefsDatabase::WriteHeld(bool force) {
+    if (held_.empty() && !heldDeleteAll_) return true;
+    if (!force && sync_ && sync_->CatchingUp()) return true;
+    if (readOnly_) {
+        held_.clear();
+        heldDeleteAll_ = false;
+        return true;
+    }
+    bool ok = Exec("BEGIN IMMEDIATE");
+    if (ok && heldDeleteAll_) {
+        StatementUse use{deleteAll_};
+        ok = sqlite3_step(deleteAll_) == SQLITE_DONE;
+    }
+    for (auto it = held_.begin(); ok && it != held_.end(); ++it)
+        ok = it->second ? WriteRow(it->first, *it->second) : DeleteRow(it->first);
+    ok = ok && Exec("COMMIT");
+    if (!ok && !sqlite3_get_autocommit(db_)) Exec("ROLLBACK");
+    if (heldDeleteAll_) {
+        pending_.clear();
+        pendingDeleteAll_ = !ok;
+    }
+    for (auto& [key, value] : held_) {
+        if (!ok) WriteFailed("write", key);
+        Settle(key, value, ok);
+    }
+    if (ok) WriteWorked();
+    held_.clear();
+    heldDeleteAll_ = false;
+    return ok;
 }
 
 bool PrefsDatabase::Sync() {
-    // A checkpoint cannot run inside the connection's own transaction.
-    if (transactionDepth_ > 0) {
-        syncAfterCommit_ = true;
-        return true;
-    }
+    if (!Flush()) return false;
     // In memory there is nothing to sync; the pragma answers a busy flag of -1 then.
     if (file_.empty()) return true;
     // A checkpoint of the worker's still running would make this one give up at once.
     WaitForSync();
-    if (sqlite3_wal_checkpoint_v2(db_, "main", SQLITE_CHECKPOINT_FULL, nullptr, nullptr) != SQLITE_OK) {
-        Log::Error("Preference store: sync failed: " + ErrorText(db_));
-        return false;
-    }
-    return true;
+    bool quick = sync_ != nullptr;
+    if (quick) Exec("PRAGMA synchronous=NORMAL");
+    bool synced =
+        sqlite3_wal_checkpoint_v2(db_, "main", SQLITE_CHECKPOINT_FULL, nullptr, nullptr) == SQLITE_OK;
+    if (!synced) Log::Error("Preference store: sync failed: " + ErrorText(db_));
+    if (quick) Exec("PRAGMA synchronous=OFF");
+    return synced;
 }
 
 void PrefsDatabase::WriteFailed(std::string_view what, std::string_view key) {
@@ -718,17 +793,38 @@ bool PrefsDatabase::DeleteRow(std::string_view key) {
     return sqlite3_step(delete_) == SQLITE_DONE;
 }
 
+bool PrefsDatabase::Store(std::string_view key, const std::optional<PrefValue>& value) {
+    if (readOnly_) {
+        Settle(key, value, true);
+        WriteWorked();
+        return true;
+    }
+    if (transactionDepth_ > 0) {
+        if (auto it = held_.find(key); it != held_.end())
+            it->second = value;
+        else
+            held_.emplace(std::string(key), value);
+        return true;
+    }
+    bool written = value ? WriteRow(key, *value) : DeleteRow(key);
+    if (!written) WriteFailed(value ? "write" : "delete", key);
+    Settle(key, value, written);
+    if (written) WriteWorked();
+    return written;
+}
+
+void PrefsDatabase::Settle(std::string_view key, const std::optional<PrefValue>& value, bool written) {
+    if (written) {
+        if (auto p = pending_.find(key); p != pending_.end()) pending_.erase(p);
+    } else {
+        pending_.insert_or_assign(std::string(key), value);
+    }
+}
+
 bool PrefsDatabase::Put(std::string_view key, PrefValue value) {
     auto it = values_.find(key);
     if (it != values_.end() && it->second == value) return true;
-    bool written = readOnly_ || WriteRow(key, value);
-    if (written) {
-        if (auto p = pending_.find(key); p != pending_.end()) pending_.erase(p);
-        WriteWorked();
-    } else {
-        WriteFailed("write", key);
-        pending_.insert_or_assign(std::string(key), value);
-    }
+    bool written = Store(key, value);
     if (it != values_.end())
         it->second = std::move(value);
     else
@@ -750,19 +846,16 @@ bool PrefsDatabase::Delete(std::string_view key) {
     auto it = values_.find(key);
     if (it == values_.end()) return true;
     values_.erase(it);
-    bool written = readOnly_ || DeleteRow(key);
-    if (written) {
-        if (auto p = pending_.find(key); p != pending_.end()) pending_.erase(p);
-        WriteWorked();
-    } else {
-        WriteFailed("delete", key);
-        pending_.insert_or_assign(std::string(key), std::nullopt);
-    }
-    return written;
+    return Store(key, std::nullopt);
 }
 
 bool PrefsDatabase::DeleteAll() {
     values_.clear();
+    if (transactionDepth_ > 0 && !readOnly_) {
+        held_.clear();
+        heldDeleteAll_ = true;
+        return true;
+    }
     pending_.clear();
     bool written = readOnly_;
     if (!readOnly_) {
@@ -805,6 +898,8 @@ bool PrefsDatabase::ReplaceAll(const std::vector<std::pair<std::string, PrefValu
     }
     values_.clear();
     for (const auto& [key, value] : entries) values_.emplace(key, value);
+    held_.clear();
+    heldDeleteAll_ = false;
     pending_.clear();
     pendingDeleteAll_ = false;
     return true;

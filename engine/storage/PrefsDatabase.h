@@ -53,10 +53,10 @@ struct PrefsOpenReport {
 };
 
 // One key/value database: a table of (key, kind, value) in SQLite, with every row also held in
-// memory, so reads never touch the file. Every write is its own committed transaction (WAL,
-// synchronous=NORMAL), so a crash of the process never loses a completed write; durability
-// against power loss comes from syncs on a worker. Keys and values only ever reach SQLite as
-// bound parameters.
+// memory, so reads never touch the file. Outside Begin/Commit every write is its own committed
+// transaction (WAL, synchronous=NORMAL), so a crash of the process never loses a completed write;
+// inside, the writes are held and committed together. Durability against power loss comes from
+// syncs on a worker. Keys and values only ever reach SQLite as bound parameters.
 class PrefsDatabase {
   public:
     struct Options {
@@ -110,11 +110,26 @@ class PrefsDatabase {
     // The file, or empty for a store in memory.
     const std::filesystem::path& file() const { return file_; }
 
-    // The writes between Begin and the matching Commit are one transaction: after a crash the
-    // file holds all of them or none. Nested pairs join the outermost one; a sync asked for
-    // meanwhile runs after the commit.
+    // The writes between Begin and the matching Commit change the values at once and reach the
+    // file together when the outermost Commit ends, in one transaction holding the last value of
+    // each key: after a crash the file holds all of them or none. Nested pairs join the outermost
+    // one; a sync asked for meanwhile is asked for after the commit. While the worker copies the
+    // last few writes of the log so that it can start over, the commit waits for the next one
+    // (a few milliseconds, so the log stays small and the game's writes never extend it without
+    // end). Whatever reads the file
+    // (Sync, BackupTo, KeepCopy, RestoreBackup) writes the held values first. Commit is false
+    // when the held values did not reach the file (they are then pending, as a failed write).
     bool Begin();
     bool Commit();
+    bool InTransaction() const { return transactionDepth_ > 0; }
+    // Changes held for a commit still to come (after a Commit: those that wait for the next one).
+    size_t HeldWrites() const { return held_.size() + (heldDeleteAll_ ? 1 : 0); }
+    // Runs `before` when the outermost Commit is about to write (at once outside Begin/Commit):
+    // for a holder of values that are costly to encode and change often, so it writes them once.
+    void BeforeCommit(std::function<void()> before);
+    // Writes what the open transaction holds so far (after running what waits for its commit);
+    // the transaction stays open. False when it did not reach the file.
+    bool Flush();
 
     // Moves the log into the file and syncs it: durable against power loss as well. Blocks.
     bool Sync();
@@ -159,6 +174,14 @@ class PrefsDatabase {
                                                       PrefsOpenReport& report);
     bool Prepare(std::string& problem);
     bool Put(std::string_view key, PrefValue value);
+    // Writes one change (nothing: the key's removal) now, or holds it while in a transaction.
+    bool Store(std::string_view key, const std::optional<PrefValue>& value);
+    // Notes whether a change reached the file; one that did not is pending.
+    void Settle(std::string_view key, const std::optional<PrefValue>& value, bool written);
+    void RunBeforeCommit();
+    // Writes the held changes in one transaction; unless `force`, they are kept for the next
+    // commit while the worker catches up with the log.
+    bool WriteHeld(bool force = true);
     bool WriteRow(std::string_view key, const PrefValue& value);
     bool DeleteRow(std::string_view key);
     bool Exec(const char* sql);
@@ -183,7 +206,13 @@ class PrefsDatabase {
     bool pendingDeleteAll_ = false;
     bool failing_ = false;
     int transactionDepth_ = 0;
+    // The changes of the open transaction (nothing: removed), and whether it removed every key first.
+    std::unordered_map<std::string, std::optional<PrefValue>, KeyHash, std::equal_to<>> held_;
+    bool heldDeleteAll_ = false;
+    std::vector<std::function<void()>> beforeCommit_;
+    // A sync asked for during the transaction (and whether at once).
     bool syncAfterCommit_ = false;
+    bool syncNowAfterCommit_ = false;
     bool readOnly_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
@@ -10,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/audio/SoundManager.h"
@@ -363,14 +365,36 @@ void MapManager::CleanDrawing(double index) {
     if (RemoveRecord(lis_SaveDrawingData, index)) SaveDrawing();
 }
 
+namespace {
+enum SavedList : unsigned { kSavedTrees = 1, kSavedBranches = 2, kSavedDrawings = 4 };
+}  // namespace
+
 void MapManager::SaveTree() {
-    SKUtils::JsonSave(str_SaveTreeData, lis_SaveTreeData);
+    SaveLists(kSavedTrees);
 }
 void MapManager::SaveBranch() {
-    SKUtils::JsonSave(str_SaveBranchData, lis_SaveBranchData);
+    SaveLists(kSavedBranches);
 }
 void MapManager::SaveDrawing() {
-    SKUtils::JsonSave(str_SaveDrawingData, lis_SaveDrawingData);
+    SaveLists(kSavedDrawings);
+}
+
+void MapManager::SaveLists(unsigned lists) {
+    // A harvest changes the drops list once per drop and a pick-up once more: the whole list's
+    // text is made once, as the frame's writes are committed together with the stack's counts.
+    bool waiting = unsaved_ != 0;
+    unsaved_ |= lists;
+    if (waiting) return;
+    engine::PlayerPrefs::BeforeCommit([map = engine::Ref<MapManager>(this)] {
+        if (MapManager* m = map.get()) m->WriteUnsaved();
+    });
+}
+
+void MapManager::WriteUnsaved() {
+    unsigned lists = std::exchange(unsaved_, 0u);
+    if (lists & kSavedTrees) SKUtils::JsonSave(str_SaveTreeData, lis_SaveTreeData);
+    if (lists & kSavedBranches) SKUtils::JsonSave(str_SaveBranchData, lis_SaveBranchData);
+    if (lists & kSavedDrawings) SKUtils::JsonSave(str_SaveDrawingData, lis_SaveDrawingData);
 }
 
 // ---- harvest
@@ -497,6 +521,7 @@ void MapManager::Update() {
 }
 
 void MapManager::OnDestroy() {
+    WriteUnsaved();
     Archives::RemoveCallback(ArchivesType::PlayerLevel,
                              engine::ListenerKey::Of(this, &MapManager::RefreshLevelRow));
     if (buffListening_)

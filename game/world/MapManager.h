@@ -116,6 +116,8 @@ class MapManager : public CommonInheritTool {
     void CleanTree(double index);
     void CleanBranch(double index);
     void CleanDrawing(double index);
+    // Each list is written when the store's open transaction commits (the frame's end), once
+    // however often it changed; outside one, at once.
     void SaveTree();
     void SaveBranch();
     void SaveDrawing();
@@ -172,8 +174,12 @@ class MapManager : public CommonInheritTool {
     std::vector<engine::Ref<Tree>> liveTrees_;
     std::vector<engine::Ref<Branch>> liveBranches_;
     std::vector<engine::Ref<Drawing>> liveDrawings_;
+    // Lists changed since they were last written (bits of SavedList in the .cpp).
+    void SaveLists(unsigned lists);
+    void WriteUnsaved();
     // While loading, each list is written once at the end instead of after every record.
     bool loading_ = false;
+    unsigned unsaved_ = 0;
     bool buffListening_ = false;
     std::shared_ptr<PlayerLevelTemplate> levelRow_;
 };

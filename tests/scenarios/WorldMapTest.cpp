@@ -143,6 +143,30 @@ TEST_F(WorldMapTest, RapidBushesHalvesTheWaitFromTheNextOneOnAndTheCountdownShow
     EXPECT_NEAR(UntilNextTree(), 0.4, 0.05);
 }
 
+TEST_F(WorldMapTest, TheSavedListsAreWrittenOnceWhenTheStoreCommitsTheFrame) {
+    StartGame();
+    auto branch = BranchTemplate::Tem("branch0");
+    size_t before = SavedHandles(MapManager::str_SaveBranchData).size();
+    std::vector<double> handles;
+    {
+        engine::PlayerPrefs::Transaction frame;
+        for (int i = 0; i < 5; ++i)
+            handles.push_back(
+                map()->CreateBranch(branch, {0, 0, 0}, MoveType::None, {1.0f * i, 0, 2})->indexSave);
+        map()->CleanBranch(handles[1]);
+        EXPECT_EQ(SavedHandles(MapManager::str_SaveBranchData).size(), before)
+            << "the list waits for the commit";
+    }
+    std::vector<double> saved = SavedHandles(MapManager::str_SaveBranchData);
+    ASSERT_EQ(saved.size(), before + 4);
+    EXPECT_EQ(std::vector<double>(saved.end() - 4, saved.end()),
+              (std::vector<double>{handles[0], handles[2], handles[3], handles[4]}));
+
+    // Outside a transaction (and so outside a frame) a change is written at once.
+    map()->CleanBranch(handles[0]);
+    EXPECT_EQ(SavedHandles(MapManager::str_SaveBranchData).size(), before + 3);
+}
+
 TEST_F(WorldMapTest, ASavedMapComesBackRipeWithFreshHandles) {
     StartGame();
     ASSERT_TRUE(GrowTo(3));

@@ -1,10 +1,18 @@
 #include "engine/storage/detail/BackgroundSync.h"
 
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "engine/core/Log.h"
 
 namespace engine {
+namespace {
+// Rounds that copy what was written during the one before, until the log is copied whole.
+constexpr int kCatchUpRounds = 3;
+// The worker's scheduling priority (Linux: per thread).
+constexpr int kWorkerNice = 10;
+}  // namespace
 
 BackgroundSync::BackgroundSync(const std::filesystem::path& file, std::chrono::milliseconds interval)
     : interval_(interval) {
@@ -54,7 +62,18 @@ void BackgroundSync::Wait() {
     done_.wait(lock, [this] { return served_ >= requested_ || stop_; });
 }
 
+bool BackgroundSync::CatchingUp() const {
+    auto since = catchUpSince_.load(std::memory_order_acquire);
+    if (since == 0) return false;
+    auto held =
+        std::chrono::steady_clock::now().time_since_epoch() - std::chrono::steady_clock::duration(since);
+    return held < kMostHeld;
+}
+
 void BackgroundSync::Run() {
+    // Copying the log costs CPU as well as disk: on a core shared with the frame thread, the
+    // frame thread goes first.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kWorkerNice);
     std::unique_lock<std::mutex> lock(mutex_);
     while (true) {
         wake_.wait(lock, [this] { return stop_ || requested_ > served_; });
@@ -66,7 +85,19 @@ void BackgroundSync::Run() {
         lock.unlock();
         // The log is synced before its frames are copied, and the file after a complete copy,
         // so every write committed before this point survives a power loss once it returns.
-        int rc = sqlite3_wal_checkpoint_v2(db_, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        // A round reports the log as it was when the round began; the log is copied whole once a
+        // round finds nothing added since the one before began.
+        int logged = 0, copied = 0;
+        int rc = sqlite3_wal_checkpoint_v2(db_, "main", SQLITE_CHECKPOINT_PASSIVE, &logged, &copied);
+        for (int round = 0, before = -1; rc == SQLITE_OK && logged != before && round < kCatchUpRounds;
+             ++round) {
+            if (round == 0)
+                catchUpSince_.store(std::chrono::steady_clock::now().time_since_epoch().count(),
+                                    std::memory_order_release);
+            before = logged;
+            rc = sqlite3_wal_checkpoint_v2(db_, "main", SQLITE_CHECKPOINT_PASSIVE, &logged, &copied);
+        }
+        catchUpSince_.store(0, std::memory_order_release);
         if (rc != SQLITE_OK && rc != SQLITE_BUSY)
             Log::Error(std::string("Preference store: background sync failed: ") + sqlite3_errmsg(db_));
         lock.lock();

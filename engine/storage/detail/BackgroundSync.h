@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
@@ -12,7 +13,11 @@ namespace engine {
 // Makes a WAL store durable against power loss off the main thread: on request, a worker with
 // its own connection checkpoints the log into the file and syncs both (a passive checkpoint,
 // which never holds up the game's writes). Syncs are at least `interval` apart unless one is
-// asked for now; requests that arrive meanwhile are served together.
+// asked for now; requests that arrive meanwhile are served together. Writes made while a
+// checkpoint runs keep SQLite from using the log again from its start, so it would grow without
+// end under steady writes: what they added is copied at once in a second round, during which the
+// game holds back its commits that can wait (CatchingUp, for a few milliseconds at most), so that
+// the log starts over small.
 class BackgroundSync {
   public:
     BackgroundSync(const std::filesystem::path& file, std::chrono::milliseconds interval);
@@ -25,6 +30,10 @@ class BackgroundSync {
     // Blocks until every request made so far has been served (without waiting for the interval).
     void Wait();
     bool running() const { return db_ != nullptr; }
+    // While true, commits that can wait should wait for the next frame.
+    bool CatchingUp() const;
+    // The longest a commit is held back for one catch-up.
+    static constexpr std::chrono::milliseconds kMostHeld{4};
 
   private:
     void Run();
@@ -37,6 +46,8 @@ class BackgroundSync {
     long long served_ = 0;
     bool urgent_ = false;
     bool stop_ = false;
+    // When the catch-up began (steady clock ticks), or 0.
+    std::atomic<std::chrono::steady_clock::rep> catchUpSince_{0};
     std::chrono::milliseconds interval_;
     std::chrono::steady_clock::time_point lastSync_{};
     std::thread worker_;
