@@ -72,7 +72,7 @@ void Renderer::DrawCamera(Camera& camera) {
     for (Drawable* d : Drawable::all()) d->Draw(world_);
     stats_.triangles += world_.triangleCount();
     batch_.Begin(renderer_);
-    world_.Draw(renderer_, batch_);
+    world_.Draw(batch_);
     stats_.drawCalls += batch_.drawCalls();
     ++stats_.cameras;
 }
@@ -122,6 +122,7 @@ void Renderer::RenderFrame() {
     batch_.Begin(renderer_);
     for (OverlayPass pass : OverlayPasses()) pass(renderer_, batch_);
     stats_.drawCalls += batch_.drawCalls();
+    batch_.EndFrame();
     SDL_RenderSetClipRect(renderer_, nullptr);
     if (Time::frameCount() % 60 == 0) TextRenderer::Trim(kTextKeepFrames);
 }

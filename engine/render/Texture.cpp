@@ -14,6 +14,7 @@ std::unordered_set<Texture*>& Live() {
     return live;
 }
 int g_gpuCount = 0;
+uint64_t g_revisions = 0;
 
 SDL_Surface* NewSurface(int w, int h) {
     SDL_Surface* s =
@@ -25,7 +26,12 @@ SDL_Surface* NewSurface(int w, int h) {
 }  // namespace
 
 Texture::Texture(int width, int height, SDL_Surface* surface, bool target, std::string name)
-    : width_(width), height_(height), surface_(surface), target_(target), name_(std::move(name)) {
+    : width_(width),
+      height_(height),
+      surface_(surface),
+      target_(target),
+      revision_(++g_revisions),
+      name_(std::move(name)) {
     Live().insert(this);
 }
 
@@ -85,6 +91,11 @@ uint32_t Texture::PixelAt(int x, int y) const {
     if (!surface_ || x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
     return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface_->pixels) +
                                              y * surface_->pitch)[x];
+}
+
+void Texture::MarkDirty() {
+    dirty_ = true;
+    revision_ = ++g_revisions;
 }
 
 void Texture::SetLinearFilter(bool linear) {
