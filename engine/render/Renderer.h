@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/detail/GeometryBatch.h"
@@ -47,9 +48,16 @@ class Renderer {
 
   private:
     void UpdateScreenSize();
-    void DrawCamera(Camera& camera);
+    // `reuse`: the camera is the only one drawing into its render target, whose pixels may be
+    // kept when the camera sees what it saw when it last drew them.
+    void DrawCamera(Camera& camera, bool reuse = false);
 
     SDL_Renderer* renderer_;
+    // The software renderer keeps render targets' pixels for good.
+    bool software_ = false;
+    // What the camera drawing alone into a render target painted there, by target revision: this
+    // frame's and the last frame's.
+    std::unordered_map<uint64_t, uint64_t> targetPictures_, lastTargetPictures_;
     GeometryBatch batch_;
     WorldPass world_;
     Stats stats_;

@@ -111,6 +111,8 @@ void Texture::ReleaseGpu() {
     gpu_ = nullptr;
     owner_ = nullptr;
     dirty_ = true;
+    // A render target's pixels go with its GPU copy.
+    revision_ = ++g_revisions;
 }
 
 SDL_Texture* Texture::Get(SDL_Renderer* renderer) {

@@ -149,9 +149,13 @@ void GeometryBatch::DrawRect(const Rect& r) {
     const SDL_Color c = r.color;
     if (!gpu_) {
         // An opaque colour blended is the colour itself.
-        SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : blend_);
+        SDL_BlendMode blend = c.a == 255 ? SDL_BLENDMODE_NONE : blend_;
+        const SDL_Rect cells{static_cast<int>(r.dst.x), static_cast<int>(r.dst.y), static_cast<int>(r.dst.w),
+                             static_cast<int>(r.dst.h)};
+        if (fills_.Fill(renderer_, cells, c, blend)) return;
+        SDL_SetRenderDrawBlendMode(renderer_, blend);
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-        SDL_RenderFillRectF(renderer_, &r.dst);
+        SDL_RenderFillRect(renderer_, &cells);
         return;
     }
     // The software renderer draws whole pixels: the position and size are cut to them.
@@ -172,6 +176,24 @@ void GeometryBatch::DrawRect(const Rect& r) {
     SDL_RenderCopyF(renderer_, gpu_, &r.src, &r.dst);
     SDL_SetTextureColorMod(gpu_, 255, 255, 255);
     SDL_SetTextureAlphaMod(gpu_, 255);
+}
+
+void GeometryBatch::Fill(const SDL_Rect& rect, SDL_Color color, const SDL_Rect* clip) {
+    if (!renderer_) return;
+    Flush();
+    clipped_ = clip != nullptr;
+    if (clip) clip_ = *clip;
+    ApplyClip();
+    ++drawCalls_;
+    if (software_ && fills_.Fill(renderer_, rect, color, SDL_BLENDMODE_NONE)) return;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRect(renderer_, &rect);
+}
+
+void GeometryBatch::EndFrame() {
+    copies_.EndFrame();
+    fills_.EndFrame();
 }
 
 void GeometryBatch::ApplyClip() {

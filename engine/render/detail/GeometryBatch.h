@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/detail/ScaledCopies.h"
+#include "engine/render/detail/SolidFills.h"
 
 namespace engine {
 
@@ -12,7 +13,8 @@ class Texture;
 // Gathers triangles that share a texture, blend mode and clip rectangle into one
 // SDL_RenderGeometry call. On the software renderer, quads that are upright rectangles (with
 // upright texture coordinates and one colour) are drawn as rectangle fills and copies instead:
-// those are its fast paths, and scaled or tinted copies come from exact-size textures made once.
+// those are its fast paths, and scaled or tinted copies come from exact-size textures made once
+// and fills from textures of one colour.
 class GeometryBatch {
   public:
     void Begin(SDL_Renderer* renderer);
@@ -24,8 +26,10 @@ class GeometryBatch {
     void AddQuad(const SDL_Vertex corners[4]);
     void AddIndexed(const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount);
     void Flush();
-    // Ends a frame: exact-size copies unused for a while are let go.
-    void EndFrame() { copies_.EndFrame(); }
+    // Writes `color` (alpha included) over `rect` now, clipped to `clip` (null: not clipped).
+    void Fill(const SDL_Rect& rect, SDL_Color color, const SDL_Rect* clip);
+    // Ends a frame: copies and fills unused for a while are let go.
+    void EndFrame();
     // Draw calls since Begin.
     int drawCalls() const { return drawCalls_; }
 
@@ -54,6 +58,7 @@ class GeometryBatch {
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     ScaledCopies copies_;
+    SolidFills fills_;
 };
 
 }  // namespace engine

@@ -130,6 +130,40 @@ void WorldPass::AddScreenRect(const SDL_FRect& r, glm::vec4 uv, Color color, int
                       static_cast<uint32_t>(shapes_.size()), 0});
 }
 
+namespace {
+// FNV-1a over raw bytes.
+struct Digest {
+    uint64_t h = 1469598103934665603ull;
+    void Bytes(const void* data, size_t size) {
+        const auto* p = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < size; ++i) h = (h ^ p[i]) * 1099511628211ull;
+    }
+    template <class T>
+    void Value(const T& v) {
+        Bytes(&v, sizeof v);
+    }
+};
+}  // namespace
+
+uint64_t WorldPass::Signature() const {
+    Digest d;
+    d.Value(view_.pixels);
+    d.Bytes(verts_.data(), verts_.size() * sizeof(SDL_Vertex));
+    for (const Item& it : items_) {
+        d.Value(it.order), d.Value(it.depth), d.Value(it.first), d.Value(it.count), d.Value(it.blend);
+        d.Value(it.texture);
+        if (it.texture) d.Value(it.texture->revision());
+    }
+    // Outlines test depths of the camera-space triangles, not only of the pixels drawn.
+    if (!outlines_.empty()) d.Bytes(shapes_.data(), shapes_.size() * sizeof(glm::vec3));
+    d.Bytes(hull_.data(), hull_.size() * sizeof(glm::vec3));
+    for (const Outline& o : outlines_) {
+        d.Value(o.firstItem), d.Value(o.endItem), d.Value(o.hullFirst), d.Value(o.hullEnd);
+        d.Value(o.maskZTest), d.Value(o.fillZTest), d.Value(o.color);
+    }
+    return d.h;
+}
+
 void WorldPass::Draw(GeometryBatch& batch) {
     order_.resize(items_.size());
     for (size_t i = 0; i < items_.size(); ++i) order_[i] = static_cast<uint32_t>(i);

@@ -52,6 +52,9 @@ class WorldPass {
     void AddOutline(uint32_t firstItem, const std::vector<glm::vec3>& hull, int maskZTest, int fillZTest,
                     Color color);
     void Draw(GeometryBatch& batch);
+    // A digest of everything Draw would paint (geometry, textures and their revisions, outlines):
+    // equal digests paint equal pictures.
+    uint64_t Signature() const;
     const CameraView& view() const { return view_; }
     int triangleCount() const { return static_cast<int>(items_.size()); }
     uint32_t itemCount() const { return static_cast<uint32_t>(items_.size()); }
