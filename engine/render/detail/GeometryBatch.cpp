@@ -141,11 +141,9 @@ void GeometryBatch::DrawTriangles(size_t first, size_t end) {
         SDL_SetTextureBlendMode(gpu_, blend_);
     SDL_RenderGeometry(renderer_, gpu_, vertices_.data(), static_cast<int>(vertices_.size()),
                        indices_.data() + first, static_cast<int>(end - first));
-    ++drawCalls_;
 }
 
 void GeometryBatch::DrawRect(const Rect& r) {
-    ++drawCalls_;
     const SDL_Color c = r.color;
     if (!gpu_) {
         // An opaque colour blended is the colour itself.
@@ -184,7 +182,6 @@ void GeometryBatch::Fill(const SDL_Rect& rect, SDL_Color color, const SDL_Rect* 
     clipped_ = clip != nullptr;
     if (clip) clip_ = *clip;
     ApplyClip();
-    ++drawCalls_;
     if (software_ && fills_.Fill(renderer_, rect, color, SDL_BLENDMODE_NONE)) return;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
@@ -206,6 +203,7 @@ void GeometryBatch::ApplyClip() {
 
 void GeometryBatch::Flush() {
     if (renderer_ && !indices_.empty()) {
+        ++drawCalls_;
         ApplyClip();
         size_t pending = 0;
         if (software_) {

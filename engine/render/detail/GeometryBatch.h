@@ -30,7 +30,7 @@ class GeometryBatch {
     void Fill(const SDL_Rect& rect, SDL_Color color, const SDL_Rect* clip);
     // Ends a frame: copies and fills unused for a while are let go.
     void EndFrame();
-    // Draw calls since Begin.
+    // Batches drawn since Begin (the software renderer may split one into several calls).
     int drawCalls() const { return drawCalls_; }
 
   private:
