@@ -69,22 +69,30 @@ void Renderer::DrawCamera(Camera& camera, bool reuse) {
     for (Drawable* d : Drawable::all()) d->Draw(world_);
     stats_.triangles += world_.triangleCount();
     ++stats_.cameras;
+    Texture* target = camera.targetTexture.get();
+    uint64_t digest = 0;
     if (reuse) {
-        uint64_t picture = world_.Signature();
         SDL_Color c = camera.backgroundColor.ToSDL();
         uint64_t background = (uint64_t(camera.clearFlags) << 32) | (uint64_t(c.r) << 24) |
                               (uint64_t(c.g) << 16) | (uint64_t(c.b) << 8) | c.a;
-        picture = (picture ^ background) * 1099511628211ull;
-        const uint64_t target = camera.targetTexture->revision();
-        targetPictures_[target] = picture;
+        digest = (world_.Signature() ^ background) * 1099511628211ull;
         auto last = lastTargetPictures_.find(target);
-        if (last != lastTargetPictures_.end() && last->second == picture) return;
+        if (last != lastTargetPictures_.end() && last->second.revision == target->revision() &&
+            last->second.digest == digest) {
+            targetPictures_[target] = last->second;
+            return;
+        }
     }
     batch_.Begin(renderer_);
     if (camera.clearFlags == CameraClearFlags::SolidColor)
         batch_.Fill(view.pixels, camera.backgroundColor.ToSDL(), &view.pixels);
     world_.Draw(batch_);
     stats_.drawCalls += batch_.drawCalls();
+    if (target) {
+        // New pixels: copies made of the old ones are stale.
+        target->MarkDirty();
+        if (reuse) targetPictures_[target] = {target->revision(), digest};
+    }
 }
 
 void Renderer::RenderFrame() {

@@ -11,6 +11,7 @@
 namespace engine {
 
 class Camera;
+class Texture;
 
 // Draws frames with an SDL_Renderer the platform driver owns (accelerated in a window, software on
 // a surface when headless). A frame is: every enabled camera in depth order (render targets
@@ -55,9 +56,12 @@ class Renderer {
     SDL_Renderer* renderer_;
     // The software renderer keeps render targets' pixels for good.
     bool software_ = false;
-    // What the camera drawing alone into a render target painted there, by target revision: this
-    // frame's and the last frame's.
-    std::unordered_map<uint64_t, uint64_t> targetPictures_, lastTargetPictures_;
+    // What the camera drawing alone into a render target painted there: the target's revision
+    // after it did, and the digest of what it saw. This frame's and the last frame's.
+    struct Picture {
+        uint64_t revision, digest;
+    };
+    std::unordered_map<const Texture*, Picture> targetPictures_, lastTargetPictures_;
     GeometryBatch batch_;
     WorldPass world_;
     Stats stats_;

@@ -22,10 +22,33 @@ size_t ScaledCopies::KeyHash::operator()(const Key& k) const {
     return h;
 }
 
-Texture* ScaledCopies::Get(Texture& texture, const SDL_Rect& src, int w, int h, SDL_Color tint) {
+namespace {
+
+// The region of a render target, read back from the renderer.
+SDL_Surface* ReadBack(SDL_Renderer* renderer, Texture& target, const SDL_Rect& region) {
+    SDL_Texture* gpu = target.Get(renderer);
+    if (!gpu) return nullptr;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, region.w, region.h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return nullptr;
+    SDL_Texture* was = SDL_GetRenderTarget(renderer);
+    bool ok = SDL_SetRenderTarget(renderer, gpu) == 0 &&
+              SDL_RenderReadPixels(renderer, &region, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0;
+    SDL_SetRenderTarget(renderer, was);
+    if (!ok) {
+        SDL_FreeSurface(s);
+        return nullptr;
+    }
+    return s;
+}
+
+}  // namespace
+
+Texture* ScaledCopies::Get(SDL_Renderer* renderer, Texture& texture, const SDL_Rect& src, int w, int h,
+                           SDL_Color tint) {
     SDL_Surface* pixels = texture.surface();
-    if (!pixels || w <= 0 || h <= 0 || w * h > kMaxCopyPixels || src.w <= 0 || src.h <= 0 || src.x < 0 ||
-        src.y < 0 || src.x + src.w > pixels->w || src.y + src.h > pixels->h)
+    SDL_Rect bounds{0, 0, texture.width(), texture.height()};
+    if ((!pixels && !texture.isRenderTarget()) || w <= 0 || h <= 0 || w * h > kMaxCopyPixels || src.w <= 0 ||
+        src.h <= 0 || src.x < 0 || src.y < 0 || src.x + src.w > bounds.w || src.y + src.h > bounds.h)
         return nullptr;
     const uint32_t packed =
         (uint32_t(tint.a) << 24) | (uint32_t(tint.r) << 16) | (uint32_t(tint.g) << 8) | tint.b;
@@ -39,8 +62,15 @@ Texture* ScaledCopies::Get(Texture& texture, const SDL_Rect& src, int w, int h, 
         return nullptr;
     }
     SDL_Rect from = src;
-    int stretched = key.linear ? SDL_SoftStretchLinear(pixels, &from, out, nullptr)
-                               : SDL_SoftStretch(pixels, &from, out, nullptr);
+    SDL_Surface* read = nullptr;
+    if (!pixels) {
+        pixels = read = ReadBack(renderer, texture, src);
+        from = {0, 0, src.w, src.h};
+    }
+    int stretched = !pixels      ? -1
+                    : key.linear ? SDL_SoftStretchLinear(pixels, &from, out, nullptr)
+                                 : SDL_SoftStretch(pixels, &from, out, nullptr);
+    if (read) SDL_FreeSurface(read);
     if (stretched != 0) {
         SDL_FreeSurface(out);
         entries_.erase(key);
