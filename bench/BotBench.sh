@@ -9,7 +9,7 @@ seconds=${2:-3600}
 command -v /usr/bin/time >/dev/null || { echo "BotBench: /usr/bin/time is missing (Debian package \"time\")"; exit 1; }
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-taskset -c 0 /usr/bin/time -v -o "$tmp/time" "$grove" --headless --autoplay --seconds "$seconds" --seed 7 \
+taskset -c ${BOT_CORE:-0} /usr/bin/time -v -o "$tmp/time" "$grove" --headless --autoplay --seconds "$seconds" --seed 7 \
     --start-time "2026-03-14 10:00:00" --data-dir "$tmp/data" >"$tmp/out" 2>"$tmp/log"
 summary=$(tail -1 "$tmp/out")
 peak_kb=$(awk -F': ' '/Maximum resident set size/ {print $2}' "$tmp/time")

@@ -217,7 +217,7 @@ void EquipDataPanel::OnClickRest() {
 void EquipDataPanel::OnClickClose() {
     if (closed_) return;
     closed_ = true;
-    EquipWindow::Close(this, btn_close.get());
+    PopOutAndDestroy(btn_close.get());
 }
 
 }  // namespace grove

@@ -91,7 +91,7 @@ void EquipPanel::OnClickClose() {
     if (closed_) return;
     closed_ = true;
     if (engine::GameObject* model = playerModel.get()) model->SetActive(false);
-    EquipWindow::Close(this, btn_close.get());
+    PopOutAndDestroy(btn_close.get());
 }
 
 }  // namespace grove

@@ -243,7 +243,7 @@ void MergePanel::OnClickMerge() {
 void MergePanel::OnClickClose() {
     if (closed_) return;
     closed_ = true;
-    EquipWindow::Close(this, btn_close.get());
+    PopOutAndDestroy(btn_close.get());
 }
 
 }  // namespace grove

@@ -56,7 +56,7 @@ void SalvagePanel::OnClickSalvage() {
 void SalvagePanel::OnClickClose() {
     if (closed_) return;
     closed_ = true;
-    EquipWindow::Close(this, btn_close.get());
+    PopOutAndDestroy(btn_close.get());
 }
 
 }  // namespace grove

@@ -155,11 +155,7 @@ void SignInPanel::Update() {
 }
 
 void SignInPanel::OnClickClose() {
-    if (btn_close) btn_close->onClick().Remove(this, &SignInPanel::OnClickClose);
-    if (UIManager* ui = UIManager::Instance())
-        ui->Close(this, UIManager::CloseType::PopupOutAndDestroy, {}, 0.3f, engine::Ease::Linear);
-    else
-        DirectDestroy();
+    PopOutAndDestroy(btn_close.get());
 }
 
 }  // namespace grove

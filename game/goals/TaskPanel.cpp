@@ -81,11 +81,7 @@ void TaskPanel::OnToggleChange() {
 }
 
 void TaskPanel::OnClickClose() {
-    if (btn_close) btn_close->onClick().Remove(this, &TaskPanel::OnClickClose);
-    if (UIManager* ui = UIManager::Instance())
-        ui->Close(this, UIManager::CloseType::PopupOutAndDestroy, {}, 0.3f, engine::Ease::Linear);
-    else
-        DirectDestroy();
+    PopOutAndDestroy(btn_close.get());
 }
 
 }  // namespace grove

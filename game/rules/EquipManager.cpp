@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "game/audio/SoundManager.h"
 #include "game/base/GamePlayerPrefs.h"
 #include "game/base/SKUtilsStore.h"
@@ -63,6 +64,12 @@ void PlayUpgradeSound() {
 
 void EquipManager::Awake() {
     Load();
+    // The equipment achievement series measure the best level owned of each kind, and their
+    // page hears of every inventory change.
+    TaskProgress::SetEquipLevelSource([self = engine::Ref<EquipManager>(this)](EquipType kind) {
+        return self ? self->GetEquipMaxLevelByType(kind) : 0;
+    });
+    AddCallback([](CallBackType) { TaskProgress::DoCallback(TaskPageType::TaskAchievements); }, this);
 }
 
 void EquipManager::Load() {
@@ -322,7 +329,8 @@ bool EquipManager::CanUpgrade(const EquipData& d) {
 }
 
 void EquipManager::SpendAndLevel(EquipData& d, int gold, int drawing, int level) {
-    // The price goes first: a stop in between never hands out a level for free.
+    // One transaction: a kill keeps the price and the level together or neither.
+    engine::PlayerPrefs::Transaction transaction;
     if (!UseDrawing(d.equipType(), drawing)) return;
     ChangeGold(-gold);
     ChangeEquipToLevel(d.instanceID, level);
@@ -416,7 +424,8 @@ bool EquipManager::SalvageEquip(double instanceId) {
     if (!d) return false;
     int level = d->level;
     if (level <= 1) return true;
-    // The level goes first: a stop in between never pays a refund twice.
+    // One transaction: a kill keeps the reset level and the refund together or neither.
+    engine::PlayerPrefs::Transaction transaction;
     ChangeEquipToLevel(instanceId, 1);
     AddDrawing(d->equipType(), SalvageDrawing(level));
     ChangeGold(SalvageGold(level));

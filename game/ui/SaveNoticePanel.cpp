@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "game/config/SKUtilsText.h"
 #include "game/services/OrbUtils.h"
 
 namespace grove {
@@ -45,16 +46,15 @@ SaveNoticePanel* Open() {
 }
 
 std::string RepairMessage(const engine::PrefsOpenReport& r) {
-    std::string text = "Your saved game was damaged (" + r.problem + "). ";
+    std::string text = SKUtils::TextTempFormat("@Ui_SaveNotice_Damaged", r.problem) + " ";
     if (!r.restoredFrom.empty())
-        text += "It was restored from the backup " + r.restoredFrom.filename().string();
+        text += SKUtils::TextTempFormat("@Ui_SaveNotice_Restored", r.restoredFrom.filename().string());
     else
-        text += "No sound backup was found";
-    if (r.salvaged > 0)
-        text += ", and " + std::to_string(r.salvaged) + " values were still read from the damaged file";
-    text += ". The damaged file is kept as " + r.movedTo.filename().string() + " in " +
-            r.movedTo.parent_path().string() + ".";
-    return text;
+        text += SKUtils::TempText("@Ui_SaveNotice_NoBackup");
+    if (r.salvaged > 0) text += " " + SKUtils::TextTempFormat("@Ui_SaveNotice_Salvaged", r.salvaged);
+    return text + " " +
+           SKUtils::TextTempFormat("@Ui_SaveNotice_KeptAs", r.movedTo.filename().string(),
+                                   r.movedTo.parent_path().string());
 }
 
 }  // namespace
@@ -70,7 +70,10 @@ void SaveNoticePanel::Watch() {
     if (!s.installProblem.empty() && !s.installShown) {
         if (SaveNoticePanel* panel = Open()) {
             s.installShown = true;
-            panel->Show("The game's files are damaged", s.installProblem, false);
+            // The broken table may be the string table itself.
+            std::string title = SKUtils::TempText("@Ui_SaveNotice_FilesDamaged");
+            if (title.starts_with('@')) title = "The game's files are damaged";
+            panel->Show(title, s.installProblem, false);
         }
         return;
     }
@@ -78,7 +81,7 @@ void SaveNoticePanel::Watch() {
     if (opened.damaged && !s.repairShown) {
         if (SaveNoticePanel* panel = Open()) {
             s.repairShown = true;
-            panel->Show("Saved game repaired", RepairMessage(opened), false);
+            panel->Show(SKUtils::TempText("@Ui_SaveNotice_Repaired"), RepairMessage(opened), false);
         }
         return;
     }
@@ -90,11 +93,8 @@ void SaveNoticePanel::Watch() {
     if (s.writeShown) return;
     if (SaveNoticePanel* panel = Open()) {
         s.writeShown = true;
-        panel->Show("Progress is not being saved",
-                    problem +
-                        " Make room or allow writing there and press Retry, or start the game with "
-                        "--data-dir and a folder that can be written.",
-                    true);
+        panel->Show(SKUtils::TempText("@Ui_SaveNotice_NotSaved"),
+                    SKUtils::TextTempFormat("@Ui_SaveNotice_NotSavedHelp", problem), true);
     }
 }
 
@@ -129,13 +129,12 @@ void SaveNoticePanel::OnClickOk() {
 
 void SaveNoticePanel::OnClickRetry() {
     if (engine::PlayerPrefs::RetryWrites()) {
-        Show("Progress is saved again", "Everything of this session is on disk now.", false);
+        Show(SKUtils::TempText("@Ui_SaveNotice_SavedAgain"),
+             SKUtils::TempText("@Ui_SaveNotice_SavedAgainText"), false);
         return;
     }
-    Show("Progress is not being saved",
-         engine::PlayerPrefs::WriteProblem() +
-             " It still cannot be written; try again after fixing the folder.",
-         true);
+    Show(SKUtils::TempText("@Ui_SaveNotice_NotSaved"),
+         SKUtils::TextTempFormat("@Ui_SaveNotice_StillNotSaved", engine::PlayerPrefs::WriteProblem()), true);
 }
 
 void SaveNoticePanel::RemapRefs(const engine::CloneMap& map) {

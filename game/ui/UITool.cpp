@@ -6,7 +6,9 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "game/ui/AnimatorEvent.h"
+#include "game/ui/UIManager.h"
 
 namespace grove {
 
@@ -55,6 +57,14 @@ void UITool::DirectDestroy() {
         fired.Invoke();
     }
     engine::World::Destroy(go);
+}
+
+void UITool::PopOutAndDestroy(engine::Button* closeButton) {
+    if (closeButton) closeButton->onClick().Clear();
+    if (UIManager* ui = UIManager::Instance())
+        ui->Close(this, UIManager::CloseType::PopupOutAndDestroy, {}, 0.3f, engine::Ease::Linear);
+    else
+        DirectDestroy();
 }
 
 std::function<void()> UITool::ThenDestroy(std::function<void()> callback) {

@@ -9,6 +9,7 @@
 
 namespace engine {
 class Animator;
+class Button;
 class CanvasGroup;
 class RectTransform;
 }  // namespace engine
@@ -62,6 +63,9 @@ class UITool : public CommonInheritTool {
     void SetTouchSwitch(bool isOpen);
     // Fires ED_OnCloseSelf (then clears it) and destroys the panel object.
     void DirectDestroy();
+    // How a popup window closes: its close button lets go, then it pops out in 0.3 s (linear)
+    // through the UIManager, or goes at once when there is none.
+    void PopOutAndDestroy(engine::Button* closeButton);
 
     template <class T = UITool>
     void OpenByUp(float duration = 0.3f, engine::Ease ease = engine::Ease::InOutSine,

@@ -47,11 +47,7 @@ void BackpackPanel::SuperOnStart() {
 }
 
 void BackpackPanel::OnClickClose() {
-    if (engine::Button* close = btn_close.get()) close->onClick().Clear();
-    if (UIManager* ui = UIManager::Instance())
-        ui->Close(this, UIManager::CloseType::PopupOutAndDestroy, {}, 0.3f, engine::Ease::Linear);
-    else
-        DirectDestroy();
+    PopOutAndDestroy(btn_close.get());
 }
 
 }  // namespace grove

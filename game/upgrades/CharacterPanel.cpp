@@ -144,11 +144,7 @@ void CharacterPanel::OnClickTips(CharacterItem* item) {
 }
 
 void CharacterPanel::OnClickClose() {
-    if (engine::Button* close = btn_close.get()) close->onClick().Clear();
-    if (UIManager* ui = UIManager::Instance())
-        ui->Close(this, UIManager::CloseType::PopupOutAndDestroy, {}, 0.3f, engine::Ease::Linear);
-    else
-        DirectDestroy();
+    PopOutAndDestroy(btn_close.get());
 }
 
 }  // namespace grove

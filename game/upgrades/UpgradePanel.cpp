@@ -108,12 +108,8 @@ void UpgradePanel::Unsubscribe() {
 }
 
 void UpgradePanel::OnClickClose() {
-    if (engine::Button* close = btn_close.get()) close->onClick().Clear();
     Unsubscribe();
-    if (UIManager* ui = UIManager::Instance())
-        ui->Close(this, UIManager::CloseType::PopupOutAndDestroy, {}, 0.3f, engine::Ease::Linear);
-    else
-        DirectDestroy();
+    PopOutAndDestroy(btn_close.get());
 }
 
 void UpgradePanel::OnDestroy() {

@@ -202,7 +202,9 @@ TEST_P(EquipScreensTest, TheMergeWindowChoosesThreeAndMerges) {
     for (auto& ref : panel->equipItems) {
         EquipItem* t = ref.get();
         EXPECT_EQ(t->gameObject()->activeSelf(), t->equipData->equipType() == EquipType::Hat);
-        if (t->equipData == better) EXPECT_TRUE(t->b_lock) << "another quality is locked";
+        if (t->equipData == better) {
+            EXPECT_TRUE(t->b_lock) << "another quality is locked";
+        }
     }
     TapAt(chosen[1]->transform());
     TapAt(chosen[2]->transform());

@@ -3,9 +3,13 @@
 #include <functional>
 #include <stdexcept>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "EquipFixture.h"
 #include "game/base/GamePlayerPrefs.h"
 #include "game/base/SKUtilsStore.h"
+#include "game/rules/TaskProgress.h"
 #include "game/save/Archives.h"
 #include "game/save/LargeNumberController.h"
 
@@ -130,6 +134,31 @@ TEST_F(EquipManagerTest, OneLevelCostsItsPriceAndTheCapHolds) {
     EquipManager::AddDrawing(EquipType::Hat, 100);
     EXPECT_FALSE(Equip().UpgradeEquip(top->instanceID)) << "quality 0 stops at level 10";
     EXPECT_EQ(top->level, 10);
+}
+
+TEST_F(EquipManagerTest, TheEquipmentAchievementsMeasureTheBestLevelOfEachKind) {
+    int achievementPages = 0;
+    TaskProgress::ED_OnProgressChange().Add([&](TaskPageType page) {
+        if (page == TaskPageType::TaskAchievements) ++achievementPages;
+    });
+    auto level = [](TaskAchievementsType series) {
+        int progress = -1;
+        TaskProgress::GetTaskProgress(series, progress);
+        return progress;
+    };
+    auto hat = Add("Hat_0", 3);
+    Add("Hat_1", 2);
+    Add("Weapon_0", 5);
+    EXPECT_EQ(level(TaskAchievementsType::UpgradeHatToLevel), 3);
+    EXPECT_EQ(level(TaskAchievementsType::UpgradeEquipToLevel), 5) << "the weapon series";
+    EXPECT_EQ(level(TaskAchievementsType::UpgradeShoeToLevel), 0) << "no shoe owned";
+
+    SetGold(300);
+    EquipManager::AddDrawing(EquipType::Hat, 6);
+    int before = achievementPages;
+    ASSERT_TRUE(Equip().UpgradeEquip(hat->instanceID));
+    EXPECT_EQ(level(TaskAchievementsType::UpgradeHatToLevel), 4);
+    EXPECT_GT(achievementPages, before) << "the page is told, so its dot can show";
 }
 
 TEST_F(EquipManagerTest, UpgradeToTheAffordableMaximum) {
@@ -295,25 +324,6 @@ TEST_F(EquipManagerTest, AStopBetweenTheIdAndTheItemLosesOnlyAnId) {
     EXPECT_EQ(Equip().GetEquipAll().size(), 2u);
 }
 
-TEST_F(EquipManagerTest, AStopInsideAnUpgradeNeverGivesAFreeLevel) {
-    auto hat = Add("Hat_0", 2);
-    SetGold(1000);
-    EquipManager::AddDrawing(EquipType::Hat, 10);
-    std::vector<StoreMoment> moments;
-    // Every committed step of the upgrade raises a callback once it is written.
-    Archives::AddCallback(ArchivesType::Draw, Listener([&] { moments.push_back(StoreMoment::Take()); }));
-    EquipManager::AddCallback([&](CallBackType) { moments.push_back(StoreMoment::Take()); });
-    ASSERT_TRUE(Equip().UpgradeEquip(hat->instanceID));
-    ASSERT_GE(moments.size(), 2u);
-    for (const StoreMoment& m : moments) {
-        m.RestartHere();
-        ASSERT_EQ(Equip().GetEquipAll().size(), 1u);
-        int level = Equip().GetEquipAll()[0]->level;
-        EXPECT_TRUE(level == 2 || level == 3);
-        if (level == 3) EXPECT_EQ(m.hatDraws, 6) << "a level is there only once it is paid";
-    }
-}
-
 TEST_F(EquipManagerTest, AStopInsideAMergeLeavesTheThreeOrTheOne) {
     auto a = Add("Hat_0", 2), b = Add("Hat_0", 3), c = Add("Hat_0", 4);
     std::vector<StoreMoment> moments = {StoreMoment::Take()};
@@ -323,26 +333,81 @@ TEST_F(EquipManagerTest, AStopInsideAMergeLeavesTheThreeOrTheOne) {
         m.RestartHere();
         size_t n = Equip().GetEquipAll().size();
         EXPECT_TRUE(n == 3 || n == 1) << n << " items";
-        if (n == 1) EXPECT_EQ(Equip().GetEquipAll()[0]->quality, 1);
+        if (n == 1) {
+            EXPECT_EQ(Equip().GetEquipAll()[0]->quality, 1);
+        }
     }
 }
 
-TEST_F(EquipManagerTest, AStopInsideASalvageNeverPaysTwice) {
-    auto hat = Add("Hat_0", 5);
-    std::vector<StoreMoment> moments;
-    EquipManager::AddCallback([&](CallBackType) { moments.push_back(StoreMoment::Take()); });
-    Archives::AddCallback(ArchivesType::Draw, Listener([&] { moments.push_back(StoreMoment::Take()); }));
-    ASSERT_TRUE(Equip().SalvageEquip(hat->instanceID));
-    ASSERT_GE(moments.size(), 2u);
-    for (const StoreMoment& m : moments) {
-        m.RestartHere();
-        int level = Equip().GetEquipAll()[0]->level;
-        if (level == 5) EXPECT_EQ(m.hatDraws, 0) << "no refund before the level is reset";
-        // Running the salvage again from here pays at most the one refund.
-        Equip().SalvageEquip(Equip().GetEquipAll()[0]->instanceID);
-        EXPECT_LE(Draws(EquipType::Hat), 20);
+// A child process upgrades or salvages a level-5 hat and is killed at its n-th store
+// notification (0: after the call returns); the parent then reads the save.
+class EquipKillTest : public EquipManagerTest, public ::testing::WithParamInterface<int> {
+  protected:
+    void RunInChild(const std::function<void()>& action) {
+        Add("Hat_0", 5);
+        SetGold(5000);
+        EquipManager::AddDrawing(EquipType::Hat, 40);
+        before = {Gold(), Draws(EquipType::Hat), 5};
+        // The store's worker thread would not survive the fork.
+        engine::PlayerPrefs::Close();
+        pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            engine::PlayerPrefs::Open(dataDir);
+            Reload();
+            int seen = 0;
+            auto notified = [&] {
+                if (++seen == GetParam()) _exit(0);
+            };
+            Archives::AddCallback(ArchivesType::Draw, Listener(notified));
+            EquipManager::AddCallback([&](CallBackType) { notified(); });
+            action();
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status));
+        engine::PlayerPrefs::Open(dataDir);
+        Reload();
+        after = {Gold(), Draws(EquipType::Hat), Equip().GetEquipAll()[0]->level};
+    }
+    struct Save {
+        std::string gold;
+        int hatDraws = 0;
+        int level = 0;
+        bool operator==(const Save&) const = default;
+    };
+    Save before, after;
+};
+
+TEST_P(EquipKillTest, AnUpgradeIsKeptWholeOrNotAtAll) {
+    RunInChild([] { Equip().UpgradeEquip(Equip().GetEquipAll()[0]->instanceID); });
+    if (after.level == 5) {
+        EXPECT_EQ(after, before) << "nothing paid without the level";
+    } else {
+        EXPECT_EQ(after.level, 6);
+        EXPECT_LT(after.hatDraws, before.hatDraws) << "the level came with its price";
+        EXPECT_NE(after.gold, before.gold);
+    }
+    if (GetParam() == 0) {
+        EXPECT_EQ(after.level, 6);
     }
 }
+
+TEST_P(EquipKillTest, ASalvageIsKeptWholeOrNotAtAll) {
+    RunInChild([] { Equip().SalvageEquip(Equip().GetEquipAll()[0]->instanceID); });
+    if (after.level == 5) {
+        EXPECT_EQ(after, before) << "no refund without the reset";
+    } else {
+        EXPECT_EQ(after.level, 1);
+        EXPECT_EQ(after.hatDraws, before.hatDraws + EquipManager::SalvageDrawing(5)) << "paid once";
+    }
+    if (GetParam() == 0) {
+        EXPECT_EQ(after.level, 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(KilledAt, EquipKillTest, ::testing::Values(0, 1, 2, 3));
 
 }  // namespace
 }  // namespace grove
