@@ -7,8 +7,9 @@ namespace engine {
 namespace {
 constexpr int kMaxSide = 4096;
 constexpr uint64_t kKeepFrames = 120;
-// Colours kept at once; more are filled the ordinary way until some go unused.
+// Colours and pixels kept at once; more are filled the ordinary way until some go unused.
 constexpr size_t kMaxColours = 24;
+constexpr size_t kMaxPixels = size_t(4) << 20;
 
 int Grown(int needed, int had) {
     return std::max(had, std::min(kMaxSide, (needed + 63) & ~63));
@@ -35,20 +36,20 @@ bool SolidFills::Fill(SDL_Renderer* renderer, const SDL_Rect& rect, SDL_Color c,
     // One texel more than wide: the copy starts at the second.
     if (!e.texture || e.w < rect.w + 1 || e.h < rect.h) {
         int w = Grown(rect.w + 1, e.w), h = Grown(rect.h, e.h);
+        size_t grown = pixels_ - static_cast<size_t>(e.w) * e.h + static_cast<size_t>(w) * h;
+        if (grown > kMaxPixels) return false;
         // A blend needs a texture without alpha for the fast blitter.
         SDL_Texture* t =
             SDL_CreateTexture(renderer, write ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888,
                               SDL_TEXTUREACCESS_STATIC, w, h);
-        if (!t) {
-            entries_.erase(it);
-            return false;
-        }
+        if (!t) return false;
         const uint32_t texel =
             (uint32_t(write ? c.a : 255) << 24) | (uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | c.b;
         std::vector<uint32_t> pixels(static_cast<size_t>(w) * h, texel);
         SDL_UpdateTexture(t, nullptr, pixels.data(), w * 4);
         e.texture.reset(t);
         e.w = w, e.h = h;
+        pixels_ = grown;
     }
     SDL_Texture* gpu = e.texture.get();
     SDL_SetTextureBlendMode(gpu, blend);
@@ -60,7 +61,12 @@ bool SolidFills::Fill(SDL_Renderer* renderer, const SDL_Rect& rect, SDL_Color c,
 void SolidFills::EndFrame() {
     if (frame_ % 30 == 0)
         for (auto it = entries_.begin(); it != entries_.end();)
-            it = it->second.lastFrame + kKeepFrames < frame_ ? entries_.erase(it) : std::next(it);
+            if (it->second.lastFrame + kKeepFrames < frame_) {
+                pixels_ -= static_cast<size_t>(it->second.w) * it->second.h;
+                it = entries_.erase(it);
+            } else {
+                ++it;
+            }
     ++frame_;
 }
 

@@ -29,6 +29,7 @@ class SolidFills {
     };
     std::unordered_map<uint64_t, Entry> entries_;
     uint64_t frame_ = 0;
+    size_t pixels_ = 0;
 };
 
 }  // namespace engine

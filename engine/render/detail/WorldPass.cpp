@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "engine/render/Texture.h"
@@ -131,12 +132,18 @@ void WorldPass::AddScreenRect(const SDL_FRect& r, glm::vec4 uv, Color color, int
 }
 
 namespace {
-// FNV-1a over raw bytes.
+// FNV-1a over raw bytes, eight at a time.
 struct Digest {
     uint64_t h = 1469598103934665603ull;
+    void Word(uint64_t w) { h = (h ^ w) * 1099511628211ull; }
     void Bytes(const void* data, size_t size) {
         const auto* p = static_cast<const unsigned char*>(data);
-        for (size_t i = 0; i < size; ++i) h = (h ^ p[i]) * 1099511628211ull;
+        for (; size >= 8; size -= 8, p += 8) {
+            uint64_t w;
+            std::memcpy(&w, p, 8);
+            Word(w);
+        }
+        for (; size > 0; --size, ++p) Word(*p);
     }
     template <class T>
     void Value(const T& v) {
