@@ -53,9 +53,14 @@ Texture* ScaledCopies::Get(SDL_Renderer* renderer, Texture& texture, const SDL_R
     const uint32_t packed =
         (uint32_t(tint.a) << 24) | (uint32_t(tint.r) << 16) | (uint32_t(tint.g) << 8) | tint.b;
     Key key{&texture, texture.revision(), src.x, src.y, src.w, src.h, w, h, packed, texture.linearFilter()};
-    Entry& e = entries_[key];
+    auto [it, added] = entries_.try_emplace(key);
+    Entry& e = it->second;
+    const bool drawnBefore = !added && e.lastFrame != frame_;
     e.lastFrame = frame_;
     if (e.copy) return e.copy.get();
+    // Made the second frame a region is drawn alike: one that changes every frame (a fading
+    // particle) is not worth a copy each time.
+    if (!drawnBefore) return nullptr;
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!out) {
         entries_.erase(key);

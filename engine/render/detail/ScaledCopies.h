@@ -15,8 +15,8 @@ class Texture;
 class ScaledCopies {
   public:
     // `src` of `texture` scaled to w x h pixels (as the texture filters) and multiplied by `tint`;
-    // null when the copy would be large or cannot be made. A render target's pixels are read
-    // back from `renderer`, which is left drawing into the target it was.
+    // null when the copy would be large or cannot be made, and the first frame it is asked for. A render
+    // target's pixels are read back from `renderer`, which is left drawing into the target it was.
     Texture* Get(SDL_Renderer* renderer, Texture& texture, const SDL_Rect& src, int w, int h, SDL_Color tint);
     // Copies unused for a while are let go.
     void EndFrame();

@@ -95,11 +95,17 @@ TEST_P(SoftwareBatchQuads, PaintWhatTheTrianglesPaint) {
     const SDL_Rect clip{20, 24, 40, 30};
     Screen batched, reference;
 
+    // Twice: exact-size copies are made the second frame a quad is drawn alike.
     GeometryBatch batch;
-    batch.Begin(batched.sdl);
-    ASSERT_TRUE(batch.SetState(texture.get(), SDL_BLENDMODE_BLEND, c.clipped ? &clip : nullptr));
-    batch.AddQuad(quad);
-    batch.Flush();
+    for (int frame = 0; frame < 2; ++frame) {
+        SDL_FillRect(batched.surface, nullptr, kBackground);
+        batch.Begin(batched.sdl);
+        ASSERT_TRUE(batch.SetState(texture.get(), SDL_BLENDMODE_BLEND, c.clipped ? &clip : nullptr));
+        batch.AddQuad(quad);
+        batch.Flush();
+        batch.EndFrame();
+        SDL_RenderFlush(batched.sdl);
+    }
 
     SDL_Texture* gpu = texture ? texture->Get(reference.sdl) : nullptr;
     if (gpu) SDL_SetTextureBlendMode(gpu, SDL_BLENDMODE_BLEND);
@@ -181,11 +187,16 @@ TEST(SoftwareBatchTest, ScaledCopiesFollowTheirTexture) {
         batch.EndFrame();
         SDL_RenderFlush(screen.sdl);
     };
-    draw();
-    EXPECT_EQ(screen.At(30, 30), 0xFFFF0000u);
+    // The second frame of each draws from a copy.
+    for (int frame = 0; frame < 2; ++frame) {
+        draw();
+        EXPECT_EQ(screen.At(30, 30), 0xFFFF0000u);
+    }
     engine::Painter(*texture).Clear(Color(0, 0, 1));
-    draw();
-    EXPECT_EQ(screen.At(30, 30), 0xFF0000FFu);
+    for (int frame = 0; frame < 2; ++frame) {
+        draw();
+        EXPECT_EQ(screen.At(30, 30), 0xFF0000FFu);
+    }
 }
 
 // A fill writes its colour, alpha included, inside its clip only.

@@ -227,8 +227,7 @@ TEST_F(WorldRenderTest, DestroyingTheRendererFreesItsTexturesAndANewOneRecreates
     int before = engine::Texture::liveGpuTextures();
     StepFrames(1);
     Draw();
-    // The sprite's texture, and its copy at the size it is drawn.
-    EXPECT_EQ(engine::Texture::liveGpuTextures(), before + 2);
+    EXPECT_EQ(engine::Texture::liveGpuTextures(), before + 1);
     Resize(540, 960);
     EXPECT_EQ(engine::Texture::liveGpuTextures(), before);
     Draw();
