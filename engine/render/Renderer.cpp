@@ -33,7 +33,11 @@ Renderer* g_installed = nullptr;
 constexpr int kTextKeepFrames = 300;
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer) {}
+Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_RendererInfo info;
+    software_ =
+        renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 Renderer::~Renderer() {
     if (g_installed == this) {
@@ -59,22 +63,36 @@ void Renderer::UpdateScreenSize() {
     if (lw != Screen::width() || lh != Screen::height()) Screen::SetSize(lw, lh);
 }
 
-void Renderer::DrawCamera(Camera& camera) {
+void Renderer::DrawCamera(Camera& camera, bool reuse) {
     CameraView view = camera.MakeView();
-    if (camera.clearFlags == CameraClearFlags::SolidColor) {
-        SDL_Color c = camera.backgroundColor.ToSDL();
-        SDL_RenderSetClipRect(renderer_, &view.pixels);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-        SDL_RenderFillRect(renderer_, &view.pixels);
-    }
     world_.Begin(view);
     for (Drawable* d : Drawable::all()) d->Draw(world_);
     stats_.triangles += world_.triangleCount();
-    batch_.Begin(renderer_);
-    world_.Draw(renderer_, batch_);
-    stats_.drawCalls += batch_.drawCalls();
     ++stats_.cameras;
+    Texture* target = camera.targetTexture.get();
+    uint64_t digest = 0;
+    if (reuse) {
+        SDL_Color c = camera.backgroundColor.ToSDL();
+        uint64_t background = (uint64_t(camera.clearFlags) << 32) | (uint64_t(c.r) << 24) |
+                              (uint64_t(c.g) << 16) | (uint64_t(c.b) << 8) | c.a;
+        digest = (world_.Signature() ^ background) * 1099511628211ull;
+        auto last = lastTargetPictures_.find(target);
+        if (last != lastTargetPictures_.end() && last->second.revision == target->revision() &&
+            last->second.digest == digest) {
+            targetPictures_[target] = last->second;
+            return;
+        }
+    }
+    batch_.Begin(renderer_);
+    if (camera.clearFlags == CameraClearFlags::SolidColor)
+        batch_.Fill(view.pixels, camera.backgroundColor.ToSDL(), &view.pixels);
+    world_.Draw(batch_);
+    stats_.drawCalls += batch_.drawCalls();
+    if (target) {
+        // New pixels: copies made of the old ones are stale.
+        target->MarkDirty();
+        if (reuse) targetPictures_[target] = {target->revision(), digest};
+    }
 }
 
 void Renderer::RenderFrame() {
@@ -88,13 +106,20 @@ void Renderer::RenderFrame() {
             return a->targetTexture != nullptr;
         return a->depth < b->depth;
     });
+    lastTargetPictures_.swap(targetPictures_);
+    targetPictures_.clear();
     bool screenCleared = false;
+    auto alone = [&cams](const Camera* cam) {
+        return std::count_if(cams.begin(), cams.end(), [cam](const Camera* other) {
+                   return other->targetTexture == cam->targetTexture;
+               }) == 1;
+    };
     for (Camera* cam : cams) {
         if (cam->targetTexture) {
             SDL_Texture* target = cam->targetTexture->Get(renderer_);
             if (!target || SDL_SetRenderTarget(renderer_, target) != 0) continue;
             SDL_RenderSetScale(renderer_, 1, 1);
-            DrawCamera(*cam);
+            DrawCamera(*cam, software_ && alone(cam));
             SDL_SetRenderTarget(renderer_, nullptr);
             continue;
         }
@@ -122,6 +147,7 @@ void Renderer::RenderFrame() {
     batch_.Begin(renderer_);
     for (OverlayPass pass : OverlayPasses()) pass(renderer_, batch_);
     stats_.drawCalls += batch_.drawCalls();
+    batch_.EndFrame();
     SDL_RenderSetClipRect(renderer_, nullptr);
     if (Time::frameCount() % 60 == 0) TextRenderer::Trim(kTextKeepFrames);
 }

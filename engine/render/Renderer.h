@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/detail/GeometryBatch.h"
@@ -10,6 +11,7 @@
 namespace engine {
 
 class Camera;
+class Texture;
 
 // Draws frames with an SDL_Renderer the platform driver owns (accelerated in a window, software on
 // a surface when headless). A frame is: every enabled camera in depth order (render targets
@@ -47,9 +49,19 @@ class Renderer {
 
   private:
     void UpdateScreenSize();
-    void DrawCamera(Camera& camera);
+    // `reuse`: the camera is the only one drawing into its render target, whose pixels may be
+    // kept when the camera sees what it saw when it last drew them.
+    void DrawCamera(Camera& camera, bool reuse = false);
 
     SDL_Renderer* renderer_;
+    // The software renderer keeps render targets' pixels for good.
+    bool software_ = false;
+    // What the camera drawing alone into a render target painted there: the target's revision
+    // after it did, and the digest of what it saw. This frame's and the last frame's.
+    struct Picture {
+        uint64_t revision, digest;
+    };
+    std::unordered_map<const Texture*, Picture> targetPictures_, lastTargetPictures_;
     GeometryBatch batch_;
     WorldPass world_;
     Stats stats_;

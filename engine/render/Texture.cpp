@@ -14,6 +14,7 @@ std::unordered_set<Texture*>& Live() {
     return live;
 }
 int g_gpuCount = 0;
+uint64_t g_revisions = 0;
 
 SDL_Surface* NewSurface(int w, int h) {
     // SDL clears the pixels of a new surface.
@@ -23,7 +24,12 @@ SDL_Surface* NewSurface(int w, int h) {
 }  // namespace
 
 Texture::Texture(int width, int height, SDL_Surface* surface, bool target, std::string name)
-    : width_(width), height_(height), surface_(surface), target_(target), name_(std::move(name)) {
+    : width_(width),
+      height_(height),
+      surface_(surface),
+      target_(target),
+      revision_(++g_revisions),
+      name_(std::move(name)) {
     Live().insert(this);
 }
 
@@ -102,6 +108,12 @@ uint32_t Texture::PixelAt(int x, int y) const {
     return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch)[x];
 }
 
+void Texture::MarkDirty() {
+    dirty_ = true;
+    paint_ = nullptr;
+    revision_ = ++g_revisions;
+}
+
 void Texture::SetLinearFilter(bool linear) {
     linear_ = linear;
     if (gpu_) SDL_SetTextureScaleMode(gpu_, linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
@@ -115,6 +127,8 @@ void Texture::ReleaseGpu() {
     gpu_ = nullptr;
     owner_ = nullptr;
     dirty_ = true;
+    // A render target's pixels go with its GPU copy.
+    revision_ = ++g_revisions;
 }
 
 SDL_Texture* Texture::Get(SDL_Renderer* renderer) {

@@ -41,12 +41,13 @@ class Texture {
     // ARGB8888 pixel at (x, y), 0 outside or for render targets.
     uint32_t PixelAt(int x, int y) const;
     // Call after changing the surface's pixels (they are then kept, not made again).
-    void MarkDirty() {
-        dirty_ = true;
-        paint_ = nullptr;
-    }
+    void MarkDirty();
+    // Changes whenever the pixels may have; never the same for two textures, so copies made from
+    // one can be told from copies of another that took its place.
+    uint64_t revision() const { return revision_; }
     // Linear filtering (the default) or nearest.
     void SetLinearFilter(bool linear);
+    bool linearFilter() const { return linear_; }
 
     // The texture on `renderer`, created or refreshed as needed; null on failure (logged once).
     SDL_Texture* Get(SDL_Renderer* renderer);
@@ -66,6 +67,7 @@ class Texture {
     bool linear_ = true;
     bool dirty_ = true;
     bool failed_ = false;
+    uint64_t revision_;
     std::string name_;
     SDL_Renderer* owner_ = nullptr;
     SDL_Texture* gpu_ = nullptr;

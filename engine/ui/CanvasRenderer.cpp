@@ -122,7 +122,7 @@ const std::vector<UIElement>& CanvasRenderer::Collect() {
     return list;
 }
 
-void CanvasRenderer::DrawAll(SDL_Renderer* renderer, GeometryBatch& batch) {
+void CanvasRenderer::DrawAll(SDL_Renderer*, GeometryBatch& batch) {
     static UIMesh mesh;
     const float h = static_cast<float>(Screen::height());
     for (const UIElement& e : Collect()) {
@@ -131,9 +131,7 @@ void CanvasRenderer::DrawAll(SDL_Renderer* renderer, GeometryBatch& batch) {
         mesh.Clear();
         e.graphic->Populate(mesh, UIDrawContext{e.scaleFactor});
         if (mesh.indices.empty()) continue;
-        SDL_Texture* tex = mesh.texture ? mesh.texture->Get(renderer) : nullptr;
-        if (mesh.texture && !tex) continue;
-        batch.SetState(tex, SDL_BLENDMODE_BLEND, e.clipped ? &e.clip : nullptr);
+        if (!batch.SetState(mesh.texture, SDL_BLENDMODE_BLEND, e.clipped ? &e.clip : nullptr)) continue;
         for (SDL_Vertex& v : mesh.vertices) {
             glm::vec4 p = e.world * glm::vec4(v.position.x, v.position.y, 0.0f, 1.0f);
             v.position = {p.x, h - p.y};

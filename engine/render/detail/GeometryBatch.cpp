@@ -1,14 +1,32 @@
 #include "engine/render/detail/GeometryBatch.h"
 
+#include <cmath>
 #include <cstring>
 
+#include "engine/render/Texture.h"
+
 namespace engine {
+namespace {
+
+bool Same(const SDL_Vertex& a, const SDL_Vertex& b) {
+    return std::memcmp(&a, &b, sizeof(SDL_Vertex)) == 0;
+}
+
+bool SameColor(SDL_Color a, SDL_Color b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+}  // namespace
 
 void GeometryBatch::Begin(SDL_Renderer* renderer) {
     renderer_ = renderer;
+    SDL_RendererInfo info;
+    software_ =
+        renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     vertices_.clear();
     indices_.clear();
     texture_ = nullptr;
+    gpu_ = nullptr;
     blend_ = SDL_BLENDMODE_BLEND;
     clipped_ = false;
     clipApplied_ = false;
@@ -16,26 +34,24 @@ void GeometryBatch::Begin(SDL_Renderer* renderer) {
     if (renderer_) SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-void GeometryBatch::SetState(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Rect* clip) {
+bool GeometryBatch::SetState(Texture* texture, SDL_BlendMode blend, const SDL_Rect* clip) {
+    SDL_Texture* gpu = texture && renderer_ ? texture->Get(renderer_) : nullptr;
+    if (texture && !gpu) return false;
     bool sameClip = clip ? (clipped_ && SDL_RectEquals(clip, &clip_)) : !clipped_;
-    if (texture == texture_ && blend == blend_ && sameClip) return;
+    if (gpu == gpu_ && blend == blend_ && sameClip) return true;
     Flush();
     texture_ = texture;
+    gpu_ = gpu;
     blend_ = blend;
     clipped_ = clip != nullptr;
     if (clip) clip_ = *clip;
+    return true;
 }
-
-namespace {
-bool Same(const SDL_Vertex& a, const SDL_Vertex& b) {
-    return std::memcmp(&a, &b, sizeof(SDL_Vertex)) == 0;
-}
-}  // namespace
 
 void GeometryBatch::AddTriangles(const SDL_Vertex* v, int count) {
     for (int t = 0; t + 2 < count; t += 3) {
         // Corners shared with the previous triangle reuse its indices, so the two halves of a
-        // quad read as one rectangle to the software renderer.
+        // quad read as one rectangle.
         size_t n = indices_.size();
         for (int k = 0; k < 3; ++k) {
             const SDL_Vertex& vert = v[t + k];
@@ -64,25 +80,151 @@ void GeometryBatch::AddIndexed(const SDL_Vertex* v, int vertexCount, const int* 
     for (int i = 0; i < indexCount; ++i) indices_.push_back(base + indices[i]);
 }
 
-void GeometryBatch::Flush() {
-    if (!renderer_ || indices_.empty()) {
-        vertices_.clear();
-        indices_.clear();
-        return;
+bool GeometryBatch::AsRect(size_t first, Rect& rect) const {
+    const int* idx = &indices_[first];
+    // Four corners, the two shared ones on a diagonal.
+    int corners[4], count = 0, shared[2], sharedCount = 0;
+    for (int i = 0; i < 6; ++i) {
+        bool seen = false;
+        for (int k = 0; k < count; ++k) seen |= corners[k] == idx[i];
+        if (!seen) {
+            if (count == 4) return false;
+            corners[count++] = idx[i];
+        }
     }
-    bool clipSame = clipped_ ? (clipApplied_ && SDL_RectEquals(&clip_, &appliedClip_)) : !clipApplied_;
-    if (!clipSame) {
-        SDL_RenderSetClipRect(renderer_, clipped_ ? &clip_ : nullptr);
-        clipApplied_ = clipped_;
-        appliedClip_ = clip_;
+    if (count != 4) return false;
+    for (int i = 0; i < 3; ++i)
+        for (int k = 3; k < 6; ++k)
+            if (idx[i] == idx[k] && sharedCount < 2) shared[sharedCount++] = idx[i];
+    if (sharedCount != 2 || shared[0] == shared[1]) return false;
+    const SDL_Vertex& a = vertices_[static_cast<size_t>(shared[0])];
+    const SDL_Vertex& b = vertices_[static_cast<size_t>(shared[1])];
+    float x0 = std::min(a.position.x, b.position.x), x1 = std::max(a.position.x, b.position.x);
+    float y0 = std::min(a.position.y, b.position.y), y1 = std::max(a.position.y, b.position.y);
+    if (!(x1 > x0) || !(y1 > y0)) return false;
+    // Texture coordinates at the left, right, top and bottom edges.
+    float u[2] = {0, 0}, v[2] = {0, 0};
+    bool uSet[2] = {false, false}, vSet[2] = {false, false};
+    bool cornerUsed[4] = {false, false, false, false};
+    const SDL_Color color = a.color;
+    for (int c : corners) {
+        const SDL_Vertex& p = vertices_[static_cast<size_t>(c)];
+        if (!SameColor(p.color, color)) return false;
+        int ix = p.position.x == x0 ? 0 : p.position.x == x1 ? 1 : -1;
+        int iy = p.position.y == y0 ? 0 : p.position.y == y1 ? 1 : -1;
+        if (ix < 0 || iy < 0 || cornerUsed[iy * 2 + ix]) return false;
+        cornerUsed[iy * 2 + ix] = true;
+        if (uSet[ix] && u[ix] != p.tex_coord.x) return false;
+        if (vSet[iy] && v[iy] != p.tex_coord.y) return false;
+        u[ix] = p.tex_coord.x, v[iy] = p.tex_coord.y;
+        uSet[ix] = vSet[iy] = true;
     }
-    if (!texture_)
+    rect.dst = {x0, y0, x1 - x0, y1 - y0};
+    rect.color = color;
+    if (!gpu_) return true;
+    // Upright texture coordinates that land on whole texels.
+    if (!(u[1] > u[0]) || !(v[1] > v[0])) return false;
+    const float tw = static_cast<float>(texture_->width()), th = static_cast<float>(texture_->height());
+    float sx0 = u[0] * tw, sx1 = u[1] * tw, sy0 = v[0] * th, sy1 = v[1] * th;
+    auto whole = [](float f) { return std::abs(f - std::round(f)) < 1e-3f; };
+    if (!whole(sx0) || !whole(sx1) || !whole(sy0) || !whole(sy1)) return false;
+    rect.src = {static_cast<int>(std::lround(sx0)), static_cast<int>(std::lround(sy0)),
+                static_cast<int>(std::lround(sx1 - sx0)), static_cast<int>(std::lround(sy1 - sy0))};
+    return true;
+}
+
+void GeometryBatch::DrawTriangles(size_t first, size_t end) {
+    if (end <= first) return;
+    if (!gpu_)
         SDL_SetRenderDrawBlendMode(renderer_, blend_);
     else
-        SDL_SetTextureBlendMode(texture_, blend_);
-    SDL_RenderGeometry(renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()),
-                       indices_.data(), static_cast<int>(indices_.size()));
-    ++drawCalls_;
+        SDL_SetTextureBlendMode(gpu_, blend_);
+    SDL_RenderGeometry(renderer_, gpu_, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices_.data() + first, static_cast<int>(end - first));
+}
+
+void GeometryBatch::DrawRect(const Rect& r) {
+    const SDL_Color c = r.color;
+    if (!gpu_) {
+        // An opaque colour blended is the colour itself.
+        SDL_BlendMode blend = c.a == 255 ? SDL_BLENDMODE_NONE : blend_;
+        const SDL_Rect cells{static_cast<int>(r.dst.x), static_cast<int>(r.dst.y), static_cast<int>(r.dst.w),
+                             static_cast<int>(r.dst.h)};
+        if (fills_.Fill(renderer_, cells, c, blend)) return;
+        SDL_SetRenderDrawBlendMode(renderer_, blend);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRect(renderer_, &cells);
+        return;
+    }
+    // The software renderer draws whole pixels: the position and size are cut to them.
+    const int w = static_cast<int>(r.dst.w), h = static_cast<int>(r.dst.h);
+    const bool plain = c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
+    if (w != r.src.w || h != r.src.h || !plain) {
+        Texture* copy = copies_.Get(renderer_, *texture_, r.src, w, h, c);
+        // Reading a render target back moves the renderer's target and back, which drops the clip.
+        if (texture_->isRenderTarget())
+            SDL_RenderSetClipRect(renderer_, clipApplied_ ? &appliedClip_ : nullptr);
+        if (copy) {
+            if (SDL_Texture* gpu = copy->Get(renderer_)) {
+                SDL_SetTextureBlendMode(gpu, blend_);
+                SDL_RenderCopyF(renderer_, gpu, nullptr, &r.dst);
+                return;
+            }
+        }
+    }
+    SDL_SetTextureBlendMode(gpu_, blend_);
+    SDL_SetTextureColorMod(gpu_, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(gpu_, c.a);
+    SDL_RenderCopyF(renderer_, gpu_, &r.src, &r.dst);
+    SDL_SetTextureColorMod(gpu_, 255, 255, 255);
+    SDL_SetTextureAlphaMod(gpu_, 255);
+}
+
+void GeometryBatch::Fill(const SDL_Rect& rect, SDL_Color color, const SDL_Rect* clip) {
+    if (!renderer_) return;
+    Flush();
+    clipped_ = clip != nullptr;
+    if (clip) clip_ = *clip;
+    ApplyClip();
+    if (software_ && fills_.Fill(renderer_, rect, color, SDL_BLENDMODE_NONE)) return;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRect(renderer_, &rect);
+}
+
+void GeometryBatch::EndFrame() {
+    copies_.EndFrame();
+    fills_.EndFrame();
+}
+
+void GeometryBatch::ApplyClip() {
+    bool clipSame = clipped_ ? (clipApplied_ && SDL_RectEquals(&clip_, &appliedClip_)) : !clipApplied_;
+    if (clipSame) return;
+    SDL_RenderSetClipRect(renderer_, clipped_ ? &clip_ : nullptr);
+    clipApplied_ = clipped_;
+    appliedClip_ = clip_;
+}
+
+void GeometryBatch::Flush() {
+    if (renderer_ && !indices_.empty()) {
+        ++drawCalls_;
+        ApplyClip();
+        size_t pending = 0;
+        if (software_) {
+            Rect rect;
+            for (size_t t = 0; t + 6 <= indices_.size();) {
+                if (!AsRect(t, rect)) {
+                    t += 3;
+                    continue;
+                }
+                DrawTriangles(pending, t);
+                DrawRect(rect);
+                t += 6;
+                pending = t;
+            }
+        }
+        DrawTriangles(pending, indices_.size());
+    }
     vertices_.clear();
     indices_.clear();
 }

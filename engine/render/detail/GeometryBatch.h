@@ -3,28 +3,52 @@
 
 #include <vector>
 
+#include "engine/render/detail/ScaledCopies.h"
+#include "engine/render/detail/SolidFills.h"
+
 namespace engine {
 
+class Texture;
+
 // Gathers triangles that share a texture, blend mode and clip rectangle into one
-// SDL_RenderGeometry call. Quads go in as two triangles sharing their diagonal, which the
-// software renderer turns into a plain rectangle copy when they are axis-aligned.
+// SDL_RenderGeometry call. On the software renderer, quads that are upright rectangles (with
+// upright texture coordinates and one colour) are drawn as rectangle fills and copies instead:
+// those are its fast paths, and scaled or tinted copies come from exact-size textures made once
+// and fills from textures of one colour.
 class GeometryBatch {
   public:
     void Begin(SDL_Renderer* renderer);
     // Flushes first when the state differs from the gathered triangles'. `clip` null: no clipping.
-    void SetState(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Rect* clip);
+    // False (and nothing changes) when `texture` has no copy on the renderer.
+    bool SetState(Texture* texture, SDL_BlendMode blend, const SDL_Rect* clip);
     void AddTriangles(const SDL_Vertex* vertices, int count);
-    // Corners in order top-left, top-right, bottom-right, bottom-left (any order works; this
-    // one keeps the software fast path).
+    // Corners in order top-left, top-right, bottom-right, bottom-left (any order works).
     void AddQuad(const SDL_Vertex corners[4]);
     void AddIndexed(const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount);
     void Flush();
-    // Geometry calls since Begin.
+    // Writes `color` (alpha included) over `rect` now, clipped to `clip` (null: not clipped).
+    void Fill(const SDL_Rect& rect, SDL_Color color, const SDL_Rect* clip);
+    // Ends a frame: copies and fills unused for a while are let go.
+    void EndFrame();
+    // Batches drawn since Begin (the software renderer may split one into several calls).
     int drawCalls() const { return drawCalls_; }
 
   private:
+    struct Rect {
+        SDL_FRect dst;
+        SDL_Rect src;
+        SDL_Color color;
+    };
+    // The two triangles at indices_[first..first + 6) as an upright rectangle, when they are one.
+    bool AsRect(size_t first, Rect& rect) const;
+    void DrawTriangles(size_t first, size_t end);
+    void DrawRect(const Rect& rect);
+    void ApplyClip();
+
     SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
+    bool software_ = false;
+    Texture* texture_ = nullptr;
+    SDL_Texture* gpu_ = nullptr;
     SDL_BlendMode blend_ = SDL_BLENDMODE_BLEND;
     bool clipped_ = false;
     SDL_Rect clip_{0, 0, 0, 0};
@@ -33,6 +57,8 @@ class GeometryBatch {
     int drawCalls_ = 0;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    ScaledCopies copies_;
+    SolidFills fills_;
 };
 
 }  // namespace engine

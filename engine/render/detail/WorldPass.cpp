@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "engine/render/Texture.h"
@@ -130,7 +131,47 @@ void WorldPass::AddScreenRect(const SDL_FRect& r, glm::vec4 uv, Color color, int
                       static_cast<uint32_t>(shapes_.size()), 0});
 }
 
-void WorldPass::Draw(SDL_Renderer* renderer, GeometryBatch& batch) {
+namespace {
+// FNV-1a over raw bytes, eight at a time.
+struct Digest {
+    uint64_t h = 1469598103934665603ull;
+    void Word(uint64_t w) { h = (h ^ w) * 1099511628211ull; }
+    void Bytes(const void* data, size_t size) {
+        const auto* p = static_cast<const unsigned char*>(data);
+        for (; size >= 8; size -= 8, p += 8) {
+            uint64_t w;
+            std::memcpy(&w, p, 8);
+            Word(w);
+        }
+        for (; size > 0; --size, ++p) Word(*p);
+    }
+    template <class T>
+    void Value(const T& v) {
+        Bytes(&v, sizeof v);
+    }
+};
+}  // namespace
+
+uint64_t WorldPass::Signature() const {
+    Digest d;
+    d.Value(view_.pixels);
+    d.Bytes(verts_.data(), verts_.size() * sizeof(SDL_Vertex));
+    for (const Item& it : items_) {
+        d.Value(it.order), d.Value(it.depth), d.Value(it.first), d.Value(it.count), d.Value(it.blend);
+        d.Value(it.texture);
+        if (it.texture) d.Value(it.texture->revision());
+    }
+    // Outlines test depths of the camera-space triangles, not only of the pixels drawn.
+    if (!outlines_.empty()) d.Bytes(shapes_.data(), shapes_.size() * sizeof(glm::vec3));
+    d.Bytes(hull_.data(), hull_.size() * sizeof(glm::vec3));
+    for (const Outline& o : outlines_) {
+        d.Value(o.firstItem), d.Value(o.endItem), d.Value(o.hullFirst), d.Value(o.hullEnd);
+        d.Value(o.maskZTest), d.Value(o.fillZTest), d.Value(o.color);
+    }
+    return d.h;
+}
+
+void WorldPass::Draw(GeometryBatch& batch) {
     order_.resize(items_.size());
     for (size_t i = 0; i < items_.size(); ++i) order_[i] = static_cast<uint32_t>(i);
     std::sort(order_.begin(), order_.end(), [&](uint32_t x, uint32_t y) {
@@ -141,13 +182,13 @@ void WorldPass::Draw(SDL_Renderer* renderer, GeometryBatch& batch) {
     });
     for (uint32_t idx : order_) {
         const Item& it = items_[idx];
-        SDL_Texture* tex = it.texture ? it.texture->Get(renderer) : nullptr;
-        if (it.texture && !tex) continue;
-        batch.SetState(tex, it.blend || tex ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE, &view_.pixels);
+        if (!batch.SetState(it.texture, it.blend || it.texture ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE,
+                            &view_.pixels))
+            continue;
         batch.AddTriangles(&verts_[it.first], it.count);
     }
     batch.Flush();
-    for (const Outline& outline : outlines_) DrawOutline(renderer, batch, outline);
+    for (const Outline& outline : outlines_) DrawOutline(batch, outline);
 }
 
 namespace {
@@ -202,7 +243,7 @@ void RasteriseDepth(const glm::vec3* tris, size_t count, int ox, int oy, int w, 
 
 }  // namespace
 
-void WorldPass::DrawOutline(SDL_Renderer* renderer, GeometryBatch& batch, const Outline& o) {
+void WorldPass::DrawOutline(GeometryBatch& batch, const Outline& o) {
     // The screen box of the hull and the object, inside the view.
     float x0 = 1e30f, x1 = -1e30f, y0 = 1e30f, y1 = -1e30f;
     auto grow = [&](const glm::vec3& p) {
@@ -249,9 +290,7 @@ void WorldPass::DrawOutline(SDL_Renderer* renderer, GeometryBatch& batch, const 
     }
     if (!any) return;
     texture->SetLinearFilter(false);
-    SDL_Texture* gpu = texture->Get(renderer);
-    if (!gpu) return;
-    batch.SetState(gpu, SDL_BLENDMODE_BLEND, &view_.pixels);
+    if (!batch.SetState(texture.get(), SDL_BLENDMODE_BLEND, &view_.pixels)) return;
     const SDL_Color white{255, 255, 255, 255};
     float fx = static_cast<float>(bx), fy = static_cast<float>(by), fw = static_cast<float>(w),
           fh = static_cast<float>(h);

@@ -51,7 +51,10 @@ class WorldPass {
     // triangle, with the depth tests of the mask and fill passes (see Material).
     void AddOutline(uint32_t firstItem, const std::vector<glm::vec3>& hull, int maskZTest, int fillZTest,
                     Color color);
-    void Draw(SDL_Renderer* renderer, GeometryBatch& batch);
+    void Draw(GeometryBatch& batch);
+    // A digest of everything Draw would paint (geometry, textures and their revisions, outlines):
+    // equal digests paint equal pictures.
+    uint64_t Signature() const;
     const CameraView& view() const { return view_; }
     int triangleCount() const { return static_cast<int>(items_.size()); }
     uint32_t itemCount() const { return static_cast<uint32_t>(items_.size()); }
@@ -80,7 +83,7 @@ class WorldPass {
     // the polygon in pixels (z keeps the camera depth), or null when nothing is left.
     const WorldVertex* ClipAndProject(const WorldVertex& a, const WorldVertex& b, const WorldVertex& c,
                                       WorldVertex* bufA, WorldVertex* bufB, int& n) const;
-    void DrawOutline(SDL_Renderer* renderer, GeometryBatch& batch, const Outline& outline);
+    void DrawOutline(GeometryBatch& batch, const Outline& outline);
 
     CameraView view_;
     std::vector<Item> items_;

@@ -234,6 +234,31 @@ TEST_F(WorldRenderTest, DestroyingTheRendererFreesItsTexturesAndANewOneRecreates
     EXPECT_EQ(CountNear(Centre(), {0, 255, 0, 255}), 400);
 }
 
+TEST_F(WorldRenderTest, ARenderTargetKeepsItsPictureUntilItsCameraSeesSomethingElse) {
+    Camera* stage = MakeCamera({0, 0, 0}, {0, 0, 1});
+    stage->targetTexture = engine::Texture::RenderTarget(64, 64, "stage");
+    MeshRenderer* box = MakeBox({0, 0, 5}, glm::vec3(1), Color(1, 0, 0));
+    auto centre = [&] {
+        uint32_t pixel = 0;
+        const SDL_Rect at{32, 32, 1, 1};
+        SDL_SetRenderTarget(sdl, stage->targetTexture->Get(sdl));
+        SDL_RenderReadPixels(sdl, &at, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+        SDL_SetRenderTarget(sdl, nullptr);
+        return pixel;
+    };
+    StepFrames(1);
+    Draw();
+    EXPECT_EQ(centre(), 0xFFFF0000u);
+    Draw();
+    EXPECT_EQ(centre(), 0xFFFF0000u);
+    box->material().color = Color(0, 0, 1);
+    Draw();
+    EXPECT_EQ(centre(), 0xFF0000FFu);
+    box->transform()->SetPosition({10, 0, 5});
+    Draw();
+    EXPECT_EQ(centre(), 0xFF000000u);
+}
+
 TEST_F(WorldRenderTest, WorldToScreenAndBack) {
     Camera* cam = MakeCamera({0, 0, -10}, {0, 0, 0});
     glm::vec3 s = cam->WorldToScreenPoint({0, 0, 0});

@@ -1,0 +1,124 @@
+#include "engine/render/detail/ScaledCopies.h"
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+namespace {
+// Larger regions are copied straight from their texture.
+constexpr int kMaxCopyPixels = 1 << 20;
+// Frames a copy is kept without being drawn, and the pixels all copies may hold before the
+// ones not drawn this frame go.
+constexpr uint64_t kKeepFrames = 120;
+constexpr size_t kMaxPixels = size_t(6) << 20;
+}  // namespace
+
+size_t ScaledCopies::KeyHash::operator()(const Key& k) const {
+    size_t h = std::hash<const void*>()(k.texture);
+    for (uint64_t v :
+         {k.revision, uint64_t(uint32_t(k.sx)) << 32 | uint32_t(k.sy),
+          uint64_t(uint32_t(k.sw)) << 32 | uint32_t(k.sh), uint64_t(uint32_t(k.w)) << 32 | uint32_t(k.h),
+          uint64_t(k.tint) << 1 | uint64_t(k.linear)})
+        h = (h ^ std::hash<uint64_t>()(v)) * 0x9E3779B97F4A7C15ull;
+    return h;
+}
+
+namespace {
+
+// The region of a render target, read back from the renderer.
+SDL_Surface* ReadBack(SDL_Renderer* renderer, Texture& target, const SDL_Rect& region) {
+    SDL_Texture* gpu = target.Get(renderer);
+    if (!gpu) return nullptr;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, region.w, region.h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return nullptr;
+    SDL_Texture* was = SDL_GetRenderTarget(renderer);
+    bool ok = SDL_SetRenderTarget(renderer, gpu) == 0 &&
+              SDL_RenderReadPixels(renderer, &region, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0;
+    SDL_SetRenderTarget(renderer, was);
+    if (!ok) {
+        SDL_FreeSurface(s);
+        return nullptr;
+    }
+    return s;
+}
+
+}  // namespace
+
+Texture* ScaledCopies::Get(SDL_Renderer* renderer, Texture& texture, const SDL_Rect& src, int w, int h,
+                           SDL_Color tint) {
+    SDL_Surface* pixels = texture.surface();
+    SDL_Rect bounds{0, 0, texture.width(), texture.height()};
+    if ((!pixels && !texture.isRenderTarget()) || w <= 0 || h <= 0 || w * h > kMaxCopyPixels || src.w <= 0 ||
+        src.h <= 0 || src.x < 0 || src.y < 0 || src.x + src.w > bounds.w || src.y + src.h > bounds.h)
+        return nullptr;
+    const uint32_t packed =
+        (uint32_t(tint.a) << 24) | (uint32_t(tint.r) << 16) | (uint32_t(tint.g) << 8) | tint.b;
+    Key key{&texture, texture.revision(), src.x, src.y, src.w, src.h, w, h, packed, texture.linearFilter()};
+    auto [it, added] = entries_.try_emplace(key);
+    Entry& e = it->second;
+    const bool drawnBefore = !added && e.lastFrame != frame_;
+    e.lastFrame = frame_;
+    if (e.copy) return e.copy.get();
+    // Made the second frame a region is drawn alike: one that changes every frame (a fading
+    // particle) is not worth a copy each time.
+    if (!drawnBefore) return nullptr;
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!out) {
+        entries_.erase(key);
+        return nullptr;
+    }
+    SDL_Rect from = src;
+    SDL_Surface* read = nullptr;
+    if (!pixels) {
+        pixels = read = ReadBack(renderer, texture, src);
+        from = {0, 0, src.w, src.h};
+    }
+    int stretched = !pixels      ? -1
+                    : key.linear ? SDL_SoftStretchLinear(pixels, &from, out, nullptr)
+                                 : SDL_SoftStretch(pixels, &from, out, nullptr);
+    if (read) SDL_FreeSurface(read);
+    if (stretched != 0) {
+        SDL_FreeSurface(out);
+        entries_.erase(key);
+        return nullptr;
+    }
+    // The tint as the blitter applies it: each channel times the tint's, over 255.
+    if (packed != 0xFFFFFFFFu) {
+        for (int y = 0; y < h; ++y) {
+            auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out->pixels) + y * out->pitch);
+            for (int x = 0; x < w; ++x) {
+                uint32_t p = row[x];
+                uint32_t a = (p >> 24) * tint.a / 255, r = ((p >> 16) & 0xff) * tint.r / 255,
+                         g = ((p >> 8) & 0xff) * tint.g / 255, b = (p & 0xff) * tint.b / 255;
+                row[x] = (a << 24) | (r << 16) | (g << 8) | b;
+            }
+        }
+    }
+    e.copy = Texture::FromSurface(out, "copy");
+    if (!e.copy) {
+        entries_.erase(key);
+        return nullptr;
+    }
+    // Already at its drawn size: filtering would change nothing.
+    e.copy->SetLinearFilter(false);
+    pixels_ += static_cast<size_t>(w) * h;
+    return e.copy.get();
+}
+
+void ScaledCopies::EndFrame() {
+    const bool full = pixels_ > kMaxPixels;
+    if (full || frame_ % 30 == 0) {
+        for (auto it = entries_.begin(); it != entries_.end();) {
+            bool stale = full ? it->second.lastFrame != frame_ : it->second.lastFrame + kKeepFrames < frame_;
+            if (stale) {
+                if (it->second.copy)
+                    pixels_ -= static_cast<size_t>(it->second.copy->width()) * it->second.copy->height();
+                it = entries_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    ++frame_;
+}
+
+}  // namespace engine
