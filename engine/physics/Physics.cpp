@@ -126,8 +126,7 @@ bool Eligible(const PhysicsState& p, const Collider* a, const Collider* b) {
 std::vector<Ref<Behaviour>> Listeners(const Collider& c) {
     std::vector<Ref<Behaviour>> out;
     auto add = [&out](GameObject* go) {
-        for (auto& comp : go->components())
-            if (auto* b = dynamic_cast<Behaviour*>(comp.get())) out.emplace_back(b);
+        go->ForEachComponent<Behaviour>([&out](Behaviour* b) { out.emplace_back(b); });
     };
     add(c.gameObject());
     if (Rigidbody* rb = c.attachedRigidbody(); rb && rb->gameObject() != c.gameObject())
@@ -242,8 +241,9 @@ void PhysicsWorld::Sync(PhysicsState& p, Collider* c) {
         c->built_ = shape;
         return;
     }
-    c->body_->SetTransform(b2Vec2(centre.x, centre.z), angle);
-    c->body_->SetLinearVelocity(b2Vec2(0, 0));
+    // Moving a body re-files its fixtures in the broad phase; most colliders stand still.
+    const b2Vec2 at(centre.x, centre.z);
+    if (c->body_->GetPosition() != at || c->body_->GetAngle() != angle) c->body_->SetTransform(at, angle);
     if (!(shape == c->built_)) {
         BuildFixtures(c->body_, shape, c);
         c->built_ = shape;

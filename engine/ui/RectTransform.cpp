@@ -5,7 +5,7 @@
 namespace engine {
 
 RectTransform* RectTransform::parentRect() const {
-    return dynamic_cast<RectTransform*>(parent());
+    return Of(parent());
 }
 
 Rect RectTransform::ParentRect() const {
@@ -60,7 +60,7 @@ void RectTransform::Reshape(Change&& change) {
 
 void RectTransform::ChildrenRectChanged(const Rect& oldRect, const Rect& newRect) {
     for (Transform* child : children())
-        if (auto* rt = dynamic_cast<RectTransform*>(child)) rt->ParentRectChanged(oldRect, newRect);
+        if (auto* rt = Of(child)) rt->ParentRectChanged(oldRect, newRect);
 }
 
 void RectTransform::ParentRectChanged(const Rect& oldParent, const Rect& newParent) {

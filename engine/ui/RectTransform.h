@@ -33,7 +33,11 @@ struct Rect {
 // UI space is y up; the root canvas maps it to screen pixels.
 class RectTransform : public Transform {
   public:
-    RectTransform() = default;
+    RectTransform() : Transform(WithRect{}) {}
+    // `t` as a RectTransform, or null.
+    static RectTransform* Of(Transform* t) {
+        return t && t->hasRect() ? static_cast<RectTransform*>(t) : nullptr;
+    }
     ENGINE_CLONEABLE(RectTransform)
 
     enum class Axis { Horizontal, Vertical };
