@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -140,8 +141,12 @@ class GameObject final : public Object {
     template <class T>
     ComponentLookup Lookup() const {
         const void* key = &detail::kComponentKey<T>;
-        for (const ComponentLookup& l : lookups_)
-            if (l.key == key) return l;
+        for (size_t i = 0; i < lookups_.size(); ++i) {
+            if (lookups_[i].key != key) continue;
+            // The types asked for most often end up first.
+            if (i > 0) std::swap(lookups_[i], lookups_[i - 1]);
+            return lookups_[i > 0 ? i - 1 : 0];
+        }
         ComponentLookup l{key, nullptr, 0};
         for (auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get()); t && l.count++ == 0)

@@ -144,6 +144,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     DetachFromParent();
     parent_ = newParent;
     if (newParent) newParent->children_.push_back(this);
+    ++reparentCount_;
     worldDirty_ = false;  // marks the whole subtree, whatever it held
     WorldChanged();
     if (worldPositionStays) {

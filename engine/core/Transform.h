@@ -58,6 +58,9 @@ class Transform : public Component {
     bool hasRect() const { return hasRect_; }
 
     Transform* parent() const { return parent_; }
+    // Counts the parent changes of every transform: what depends on the shape of the hierarchy
+    // compares it with the count it last saw.
+    static unsigned long long reparentCount() { return reparentCount_; }
     // With worldPositionStays the object keeps its world placement; otherwise its local values.
     void SetParent(Transform* parent, bool worldPositionStays = true);
     Transform* root();
@@ -106,6 +109,7 @@ class Transform : public Component {
     mutable bool localDirty_ = true;
     mutable bool worldDirty_ = true;
     bool hasRect_ = false;
+    static inline unsigned long long reparentCount_ = 0;
 };
 
 }  // namespace engine

@@ -25,7 +25,12 @@ Rect RectTransform::RectIn(const Rect& parent) const {
 }
 
 Rect RectTransform::rect() const {
-    return RectIn(ParentRect());
+    if (cache_.shapes != shapeCount_ || cache_.reparents != reparentCount()) {
+        cache_.rect = RectIn(ParentRect());
+        cache_.shapes = shapeCount_;
+        cache_.reparents = reparentCount();
+    }
+    return cache_.rect;
 }
 
 glm::vec2 RectTransform::anchoredPosition() const {
@@ -52,6 +57,7 @@ void RectTransform::Reshape(Change&& change) {
     glm::vec2 anchored = glm::vec2(localPosition()) - AnchorReference(parent);
     Rect before = RectIn(parent);
     change();
+    ++shapeCount_;
     glm::vec2 local = AnchorReference(parent) + anchored;
     SetLocalPosition({local.x, local.y, localPosition().z});
     Rect after = RectIn(parent);

@@ -88,6 +88,17 @@ class RectTransform : public Transform {
     void ChildrenRectChanged(const Rect& oldRect, const Rect& newRect);
     void ParentRectChanged(const Rect& oldParent, const Rect& newParent);
 
+    // rect() as last computed, kept while no rectangle anywhere changed shape and nothing was
+    // reparented (a rectangle follows its parents'). A copy starts without one.
+    struct RectCache {
+        Rect rect;
+        unsigned long long shapes = ~0ull, reparents = ~0ull;
+        RectCache() = default;
+        RectCache(const RectCache&) {}
+        RectCache& operator=(const RectCache&) { return *this; }
+    };
+    static inline unsigned long long shapeCount_ = 0;
+    mutable RectCache cache_;
     glm::vec2 anchorMin_{0.5f, 0.5f};
     glm::vec2 anchorMax_{0.5f, 0.5f};
     glm::vec2 pivot_{0.5f, 0.5f};
