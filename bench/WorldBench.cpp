@@ -1,6 +1,7 @@
 // The world at its largest: the level-100 map holding its cap of trees and 300 drops, every
 // panel of the main screen open, the character walking circles under a dragging finger. One
-// frame of game logic, and one frame drawn by the software renderer at 540 x 960.
+// frame of game logic (also with 1000 and 3000 drops: the cost per drop must stay flat), and one
+// frame drawn by the software renderer at 540 x 960.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -43,7 +44,7 @@ constexpr float kClearing = 5.5f;
 
 class WorldScene {
   public:
-    WorldScene() {
+    explicit WorldScene(int dropCount = kDrops) {
         Reset();
         dir_ = std::filesystem::temp_directory_path() / ("grove-world-bench-" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir_);
@@ -77,7 +78,7 @@ class WorldScene {
             while (map->TreeCount() < MapManager::TreeCap())
                 map->CreateTree(data.GetRandomTree(), MoveType::None, outside(), {1, 1, 1});
             const auto& kinds = BranchTemplate::Lis();
-            for (int i = 0; i < kDrops; ++i)
+            for (int i = 0; i < dropCount; ++i)
                 map->CreateBranch(kinds[static_cast<size_t>(i) % kinds.size()], {0, 0, 0}, MoveType::None,
                                   outside());
         }
@@ -117,12 +118,18 @@ class WorldScene {
 };
 
 void BM_WorldLogicFrame(benchmark::State& state) {
-    WorldScene scene;
+    WorldScene scene(static_cast<int>(state.range(0)));
     for (auto _ : state) scene.Step();
     state.counters["trees"] = scene.trees;
     state.counters["drops"] = scene.drops;
 }
-BENCHMARK(BM_WorldLogicFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_WorldLogicFrame)
+    ->Arg(kDrops)
+    ->Arg(1000)
+    ->Arg(3000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_WorldSoftwareFrame(benchmark::State& state) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);

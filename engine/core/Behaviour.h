@@ -58,6 +58,7 @@ class Behaviour : public Component {
     bool started_ = false;
     bool destroyed_ = false;
     int liveIndex_ = -1;
+    unsigned frameHooks_ = 0;  // frameHooks(), read when it goes live
 };
 
 }  // namespace engine

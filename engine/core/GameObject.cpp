@@ -53,8 +53,14 @@ GameObject::~GameObject() {
         roots.erase(std::remove(roots.begin(), roots.end(), this), roots.end());
         rootScene_ = nullptr;
     }
-    while (components_.size() > 1) components_.pop_back();
-    components_.clear();
+    // One at a time, so that a component going away never finds itself or a gone one.
+    while (!components_.empty()) {
+        std::unique_ptr<Component> last = std::move(components_.back());
+        components_.pop_back();
+        lookups_.clear();
+        last.reset();
+    }
+    lookups_.clear();
 }
 
 Scene* GameObject::scene() const {
@@ -67,6 +73,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(component));
+    lookups_.clear();
     if (auto* b = dynamic_cast<Behaviour*>(raw)) World::Refresh(b);
     return raw;
 }
@@ -78,6 +85,7 @@ void GameObject::RemoveComponent(Component* component) {
     if (it == components_.end()) return;
     std::unique_ptr<Component> owned = std::move(*it);
     components_.erase(it);
+    lookups_.clear();
 }
 
 void GameObject::SetActive(bool active) {

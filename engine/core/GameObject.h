@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -12,6 +13,12 @@ namespace engine {
 
 class Scene;
 class Behaviour;
+
+namespace detail {
+// One address per queried type: the key of an object's component lookups.
+template <class T>
+inline constexpr char kComponentKey = 0;
+}  // namespace detail
 
 // A node of the scene: active flag, layer, components (the first is always its Transform) and,
 // through its Transform, children. Objects are owned by their scene; use Destroy to remove one.
@@ -30,7 +37,9 @@ class GameObject final : public Object {
     Transform* transform() const { return transform_; }
     template <class T>
     T* transformAs() const {
-        return dynamic_cast<T*>(transform_);
+        // The transform is the first component, so the first match is it when it is a T.
+        T* t = GetComponent<T>();
+        return static_cast<const Transform*>(t) == transform_ ? t : nullptr;
     }
 
     bool activeSelf() const { return activeSelf_; }
@@ -57,15 +66,24 @@ class GameObject final : public Object {
 
     template <class T>
     T* GetComponent() const {
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+        return static_cast<T*>(Lookup<T>().first);
+    }
+    // Calls fn on each component of type T in component order; fn must not add or remove
+    // components of this object.
+    template <class T, class Fn>
+    void ForEachComponent(Fn&& fn) const {
+        ComponentLookup l = Lookup<T>();
+        if (l.count == 1) {
+            fn(static_cast<T*>(l.first));
+        } else if (l.count > 1) {
+            for (auto& c : components_)
+                if (auto* t = dynamic_cast<T*>(c.get())) fn(t);
+        }
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        AppendComponents<T>(out);
         return out;
     }
     // Depth first, this object included.
@@ -105,15 +123,44 @@ class GameObject final : public Object {
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        AppendComponents<T>(out);
         for (Transform* child : transform_->children())
             child->gameObject()->CollectInChildren<T>(out, includeInactive);
     }
     void UpdateActiveInHierarchy();
     void OnParentChanged(Transform* oldParent);
 
+    // The answer to "components of type T" for one T: the first match and how many there are.
+    // Kept per queried type until the component list changes, so queries made every frame cost a
+    // few pointer compares instead of a cast per component.
+    struct ComponentLookup {
+        const void* key;
+        void* first;
+        int count;
+    };
+    template <class T>
+    ComponentLookup Lookup() const {
+        const void* key = &detail::kComponentKey<T>;
+        for (size_t i = 0; i < lookups_.size(); ++i) {
+            if (lookups_[i].key != key) continue;
+            // The types asked for most often end up first.
+            if (i > 0) std::swap(lookups_[i], lookups_[i - 1]);
+            return lookups_[i > 0 ? i - 1 : 0];
+        }
+        ComponentLookup l{key, nullptr, 0};
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && l.count++ == 0)
+                l.first = const_cast<void*>(static_cast<const void*>(t));
+        lookups_.push_back(l);
+        return l;
+    }
+    template <class T>
+    void AppendComponents(std::vector<T*>& out) const {
+        ForEachComponent<T>([&out](T* t) { out.push_back(t); });
+    }
+
     std::vector<std::unique_ptr<Component>> components_;
+    mutable std::vector<ComponentLookup> lookups_;  // cleared whenever components_ changes
     Transform* transform_ = nullptr;
     Scene* rootScene_ = nullptr;  // set while this object is a root
     bool activeSelf_ = true;

@@ -13,7 +13,8 @@ Transform::Transform(const Transform& other)
     : Component(other),
       localPosition_(other.localPosition_),
       localRotation_(other.localRotation_),
-      localScale_(other.localScale_) {}
+      localScale_(other.localScale_),
+      hasRect_(other.hasRect_) {}
 
 Transform* Component::transform() const {
     return gameObject_ ? gameObject_->transform() : nullptr;
@@ -51,20 +52,25 @@ glm::vec3 Transform::localEulerAngles() const {
     return ToEuler(localRotation_);
 }
 void Transform::SetLocalEulerAngles(const glm::vec3& d) {
-    localRotation_ = FromEuler(d);
+    SetLocalRotation(FromEuler(d));
 }
 
-glm::mat4 Transform::localMatrix() const {
-    glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition_);
-    m *= glm::mat4_cast(localRotation_);
-    m = glm::scale(m, localScale_);
-    return m;
+const glm::mat4& Transform::localMatrix() const {
+    if (localDirty_) {
+        local_ = glm::translate(glm::mat4(1.0f), localPosition_);
+        local_ *= glm::mat4_cast(localRotation_);
+        local_ = glm::scale(local_, localScale_);
+        localDirty_ = false;
+    }
+    return local_;
 }
 
-glm::mat4 Transform::localToWorldMatrix() const {
-    glm::mat4 m = localMatrix();
-    for (const Transform* p = parent_; p; p = p->parent_) m = p->localMatrix() * m;
-    return m;
+const glm::mat4& Transform::localToWorldMatrix() const {
+    if (worldDirty_) {
+        world_ = parent_ ? parent_->localToWorldMatrix() * localMatrix() : localMatrix();
+        worldDirty_ = false;
+    }
+    return world_;
 }
 
 glm::vec3 Transform::position() const {
@@ -73,11 +79,7 @@ glm::vec3 Transform::position() const {
 }
 
 void Transform::SetPosition(const glm::vec3& p) {
-    if (!parent_) {
-        localPosition_ = p;
-        return;
-    }
-    localPosition_ = glm::vec3(parent_->worldToLocalMatrix() * glm::vec4(p, 1.0f));
+    SetLocalPosition(parent_ ? glm::vec3(parent_->worldToLocalMatrix() * glm::vec4(p, 1.0f)) : p);
 }
 
 glm::quat Transform::rotation() const {
@@ -87,7 +89,7 @@ glm::quat Transform::rotation() const {
 }
 
 void Transform::SetRotation(const glm::quat& q) {
-    localRotation_ = parent_ ? glm::inverse(parent_->rotation()) * q : q;
+    SetLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * q : q);
 }
 
 glm::vec3 Transform::eulerAngles() const {
@@ -142,11 +144,16 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     DetachFromParent();
     parent_ = newParent;
     if (newParent) newParent->children_.push_back(this);
+    ++reparentCount_;
+    worldDirty_ = false;  // marks the whole subtree, whatever it held
+    WorldChanged();
     if (worldPositionStays) {
         SetPosition(wp);
         SetRotation(wr);
         glm::vec3 ps = newParent ? newParent->lossyScale() : glm::vec3(1.0f);
-        for (int i = 0; i < 3; ++i) localScale_[i] = ps[i] != 0 ? ws[i] / ps[i] : ws[i];
+        glm::vec3 ls;
+        for (int i = 0; i < 3; ++i) ls[i] = ps[i] != 0 ? ws[i] / ps[i] : ws[i];
+        SetLocalScale(ls);
     }
     if (gameObject()) gameObject()->OnParentChanged(old);
 }

@@ -15,13 +15,22 @@ class Transform : public Component {
     ENGINE_CLONEABLE(Transform)
 
     const glm::vec3& localPosition() const { return localPosition_; }
-    void SetLocalPosition(const glm::vec3& p) { localPosition_ = p; }
+    void SetLocalPosition(const glm::vec3& p) {
+        localPosition_ = p;
+        LocalChanged();
+    }
     const glm::quat& localRotation() const { return localRotation_; }
-    void SetLocalRotation(const glm::quat& q) { localRotation_ = q; }
+    void SetLocalRotation(const glm::quat& q) {
+        localRotation_ = q;
+        LocalChanged();
+    }
     glm::vec3 localEulerAngles() const;
     void SetLocalEulerAngles(const glm::vec3& degrees);
     const glm::vec3& localScale() const { return localScale_; }
-    void SetLocalScale(const glm::vec3& s) { localScale_ = s; }
+    void SetLocalScale(const glm::vec3& s) {
+        localScale_ = s;
+        LocalChanged();
+    }
 
     glm::vec3 position() const;
     void SetPosition(const glm::vec3& p);
@@ -37,14 +46,21 @@ class Transform : public Component {
     void LookAt(const glm::vec3& target, const glm::vec3& worldUp = {0, 1, 0});
     void Translate(const glm::vec3& worldDelta) { SetPosition(position() + worldDelta); }
 
-    glm::mat4 localMatrix() const;
-    glm::mat4 localToWorldMatrix() const;
+    // Both kept until the local values of this transform or of one above it change.
+    const glm::mat4& localMatrix() const;
+    const glm::mat4& localToWorldMatrix() const;
     glm::mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
     glm::vec3 TransformPoint(const glm::vec3& p) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& p) const;
     glm::vec3 TransformDirection(const glm::vec3& d) const { return rotation() * d; }
 
+    // True for transforms that carry a rectangle (canvas elements).
+    bool hasRect() const { return hasRect_; }
+
     Transform* parent() const { return parent_; }
+    // Counts the parent changes of every transform: what depends on the shape of the hierarchy
+    // compares it with the count it last saw.
+    static unsigned long long reparentCount() { return reparentCount_; }
     // With worldPositionStays the object keeps its world placement; otherwise its local values.
     void SetParent(Transform* parent, bool worldPositionStays = true);
     Transform* root();
@@ -65,14 +81,35 @@ class Transform : public Component {
 
     Transform(const Transform& other);
 
+  protected:
+    struct WithRect {};
+    explicit Transform(WithRect) : hasRect_(true) {}
+
   private:
     friend class GameObject;
     void DetachFromParent();
+    void LocalChanged() {
+        localDirty_ = true;
+        WorldChanged();
+    }
+    // A dirty world matrix means dirty ones all the way down (a child's is computed from its
+    // parent's), so marking stops where it finds one already marked.
+    void WorldChanged() {
+        if (worldDirty_) return;
+        worldDirty_ = true;
+        for (Transform* c : children_) c->WorldChanged();
+    }
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1, 0, 0, 0};
     glm::vec3 localScale_{1.0f};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    mutable glm::mat4 local_{1.0f};
+    mutable glm::mat4 world_{1.0f};
+    mutable bool localDirty_ = true;
+    mutable bool worldDirty_ = true;
+    bool hasRect_ = false;
+    static inline unsigned long long reparentCount_ = 0;
 };
 
 }  // namespace engine

@@ -57,12 +57,6 @@ std::string TypeName(const Object* obj) {
     return type;
 }
 
-void Register(Behaviour* b, int& liveIndex) {
-    auto& w = W();
-    liveIndex = static_cast<int>(w.live.size());
-    w.live.push_back(b);
-}
-
 void CompactLive() {
     auto& w = W();
     if (!w.liveHoles) return;
@@ -123,7 +117,9 @@ void World::Refresh(Behaviour* b) {
     bool want = active && b->enabled_ && b->awoken_ && !b->destroyed_;
     if (want && !b->onEnableCalled_) {
         b->onEnableCalled_ = true;
-        Register(b, b->liveIndex_);
+        b->liveIndex_ = static_cast<int>(w.live.size());
+        b->frameHooks_ = b->frameHooks();
+        w.live.push_back(b);
         if (!b->started_) w.pendingStart.emplace_back(b);
         Guard("OnEnable", b, [b] { b->OnEnable(); });
     } else if (!want && b->onEnableCalled_) {
@@ -267,13 +263,13 @@ void World::RunStarts() {
     }
 }
 
-void World::RunPhase(const char* what, void (Behaviour::*hook)()) {
+void World::RunPhase(const char* what, void (Behaviour::*hook)(), unsigned hookBit) {
     auto& w = W();
     // Behaviours enabled during the phase are appended and not started yet, so they wait.
     size_t n = w.live.size();
     for (size_t i = 0; i < n && i < w.live.size(); ++i) {
         Behaviour* b = w.live[i];
-        if (!b || !b->started_) continue;
+        if (!b || !b->started_ || !(b->frameHooks_ & hookBit)) continue;
         try {
             (b->*hook)();
         } catch (const std::exception& e) {
@@ -285,13 +281,13 @@ void World::RunPhase(const char* what, void (Behaviour::*hook)()) {
 }
 
 void World::RunUpdate() {
-    RunPhase("Update", &Behaviour::Update);
+    RunPhase("Update", &Behaviour::Update, detail::kUpdateHook);
 }
 void World::RunFixedUpdate() {
-    RunPhase("FixedUpdate", &Behaviour::FixedUpdate);
+    RunPhase("FixedUpdate", &Behaviour::FixedUpdate, detail::kFixedUpdateHook);
 }
 void World::RunLateUpdate() {
-    RunPhase("LateUpdate", &Behaviour::LateUpdate);
+    RunPhase("LateUpdate", &Behaviour::LateUpdate, detail::kLateUpdateHook);
 }
 
 void World::BroadcastFocus(bool hasFocus) {

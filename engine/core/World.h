@@ -64,7 +64,7 @@ class World {
     friend class GameObject;
     static void Unregister(Behaviour* b);
     static void ReindexLive();
-    static void RunPhase(const char* what, void (Behaviour::*hook)());
+    static void RunPhase(const char* what, void (Behaviour::*hook)(), unsigned hookBit);
     static void CollectBehaviours(GameObject* go, std::vector<Ref<Behaviour>>& out);
     static void OnBehaviourDestroyed(Behaviour* b);
 };

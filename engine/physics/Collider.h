@@ -62,6 +62,7 @@ class Collider : public Behaviour {
     // fresh body (and fresh enter events).
     uint32_t disables_ = 0;
     uint32_t bodyDisables_ = 0;
+    int bodyLayer_ = -1;  // the layer the body's pairs were filtered for
     int registryIndex_ = -1;
 };
 

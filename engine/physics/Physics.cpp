@@ -40,14 +40,12 @@ struct PhysicsState {
     std::map<PairKey, Pair> touching;
 };
 
-b2World& WorldOf(PhysicsState& p) {
-    if (!p.world) p.world = std::make_unique<b2World>(b2Vec2(0, 0));
-    return *p.world;
-}
-
 uint32_t LayerBit(int layer) {
     return 1u << static_cast<uint32_t>(layer & 31);
 }
+
+PhysicsState& P();
+b2World& WorldOf(PhysicsState& p);
 
 void ForgetPairs(PhysicsState& p, const Collider* c) {
     int id = c->GetInstanceID();
@@ -126,8 +124,7 @@ bool Eligible(const PhysicsState& p, const Collider* a, const Collider* b) {
 std::vector<Ref<Behaviour>> Listeners(const Collider& c) {
     std::vector<Ref<Behaviour>> out;
     auto add = [&out](GameObject* go) {
-        for (auto& comp : go->components())
-            if (auto* b = dynamic_cast<Behaviour*>(comp.get())) out.emplace_back(b);
+        go->ForEachComponent<Behaviour>([&out](Behaviour* b) { out.emplace_back(b); });
     };
     add(c.gameObject());
     if (Rigidbody* rb = c.attachedRigidbody(); rb && rb->gameObject() != c.gameObject())
@@ -178,6 +175,9 @@ void Notify(const Ref<Collider>& self, const Ref<Collider>& other, bool trigger,
 class PhysicsWorld {
   public:
     static PhysicsState& State();
+    static bool LayersMeet(const Collider* a, const Collider* b);
+    static void Refilter(Collider* c);
+    static void RefilterAll(PhysicsState& p);
     template <class T>
     static void RemoveAt(std::vector<T*>& list, int& index);
     static void DestroyBody(PhysicsState& p, Collider* c);
@@ -211,6 +211,42 @@ void PhysicsWorld::RemoveAt(std::vector<T*>& list, int& index) {
     index = -1;
 }
 
+bool PhysicsWorld::LayersMeet(const Collider* a, const Collider* b) {
+    return !(P().ignore[a->bodyLayer_ & 31] & LayerBit(b->bodyLayer_));
+}
+
+// Pairs a body's fixtures again under the current layers (Box2D drops or finds them next step).
+void PhysicsWorld::Refilter(Collider* c) {
+    for (b2Fixture* f = c->body_->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
+}
+
+void PhysicsWorld::RefilterAll(PhysicsState& p) {
+    for (Collider* c : p.colliders)
+        if (c->body_) Refilter(c);
+}
+
+namespace {
+// Box2D asks before it pairs two fixtures: colliders on layers that never touch get no contact,
+// so their overlaps are never tested.
+class LayerFilter final : public b2ContactFilter {
+  public:
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        auto* ca = reinterpret_cast<const Collider*>(a->GetUserData().pointer);
+        auto* cb = reinterpret_cast<const Collider*>(b->GetUserData().pointer);
+        return !ca || !cb || PhysicsWorld::LayersMeet(ca, cb);
+    }
+};
+
+b2World& WorldOf(PhysicsState& p) {
+    static LayerFilter filter;
+    if (!p.world) {
+        p.world = std::make_unique<b2World>(b2Vec2(0, 0));
+        p.world->SetContactFilter(&filter);
+    }
+    return *p.world;
+}
+}  // namespace
+
 void PhysicsWorld::DestroyBody(PhysicsState& p, Collider* c) {
     if (!c->body_) return;
     if (p.world) p.world->DestroyBody(c->body_);
@@ -227,8 +263,10 @@ void PhysicsWorld::Sync(PhysicsState& p, Collider* c) {
     const glm::vec3 right = c->transform()->right();
     const float angle = std::abs(right.x) + std::abs(right.z) > 1e-6f ? std::atan2(right.z, right.x) : 0.0f;
     GroundShape shape = c->ComputeShape();
+    const int layer = c->gameObject()->layer();
     if (!c->body_) {
-        b2BodyDef def;
+        c->bodyLayer_ = layer;
+        b2BodyDef def;              // awake, so its first step tests its overlaps
         def.type = b2_dynamicBody;  // contacts need a dynamic body on one side
         def.allowSleep = false;
         def.gravityScale = 0;
@@ -242,12 +280,26 @@ void PhysicsWorld::Sync(PhysicsState& p, Collider* c) {
         c->built_ = shape;
         return;
     }
-    c->body_->SetTransform(b2Vec2(centre.x, centre.z), angle);
-    c->body_->SetLinearVelocity(b2Vec2(0, 0));
+    // Moving a body re-files its fixtures in the broad phase; most colliders stand still. A body
+    // that neither moved nor changed shape sleeps through the step: the contact manager then
+    // skips the overlap tests between two such bodies, whose answer cannot have changed.
+    const b2Vec2 at(centre.x, centre.z);
+    bool changed = false;
+    if (c->body_->GetPosition() != at || c->body_->GetAngle() != angle) {
+        c->body_->SetTransform(at, angle);
+        changed = true;
+    }
     if (!(shape == c->built_)) {
         BuildFixtures(c->body_, shape, c);
         c->built_ = shape;
+        changed = true;
     }
+    if (layer != c->bodyLayer_) {
+        c->bodyLayer_ = layer;
+        Refilter(c);
+        changed = true;
+    }
+    c->body_->SetAwake(changed);
 }
 
 namespace {
@@ -297,6 +349,7 @@ void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {
         p.ignore[a] &= ~LayerBit(b);
         p.ignore[b] &= ~LayerBit(a);
     }
+    PhysicsWorld::RefilterAll(p);
 }
 
 bool Physics::GetIgnoreLayerCollision(int a, int b) {

@@ -56,7 +56,7 @@ const std::vector<Canvas*>& Canvas::allCanvases() {
 }
 
 RectTransform* Canvas::rectTransform() const {
-    return gameObject() ? gameObject()->transformAs<RectTransform>() : nullptr;
+    return RectTransform::Of(transform());
 }
 
 namespace {

@@ -43,35 +43,34 @@ SDL_Rect ScreenBounds(const RectTransform& rt, const glm::mat4& world) {
 void Walk(Transform* t, const glm::mat4& world, WalkState st, Canvas* canvas, float scale) {
     GameObject* go = t->gameObject();
     if (!go->activeSelf()) return;
-    Graphic* graphic = nullptr;
-    for (const auto& c : go->components()) {
-        Component* comp = c.get();
-        if (auto* group = dynamic_cast<CanvasGroup*>(comp)) {
-            if (!group->enabled()) continue;
-            if (group->ignoreParentGroups) {
-                st.alpha = group->alpha;
-                st.interactable = group->interactable;
-                st.blocksRaycasts = group->blocksRaycasts;
-            } else {
-                st.alpha *= group->alpha;
-                st.interactable = st.interactable && group->interactable;
-                st.blocksRaycasts = st.blocksRaycasts && group->blocksRaycasts;
-            }
-        } else if (auto* mask = dynamic_cast<RectMask2D*>(comp)) {
-            auto* rt = dynamic_cast<RectTransform*>(t);
-            if (!mask->enabled() || !rt) continue;
-            SDL_Rect r = ScreenBounds(*rt, world);
-            if (st.clipped) {
-                SDL_Rect both;
-                if (!SDL_IntersectRect(&r, &st.clip, &both)) both = {r.x, r.y, 0, 0};
-                r = both;
-            }
-            st.clipped = true;
-            st.clip = r;
-        } else if (!graphic) {
-            if (auto* g = dynamic_cast<Graphic*>(comp); g && g->enabled()) graphic = g;
+    go->ForEachComponent<CanvasGroup>([&st](CanvasGroup* group) {
+        if (!group->enabled()) return;
+        if (group->ignoreParentGroups) {
+            st.alpha = group->alpha;
+            st.interactable = group->interactable;
+            st.blocksRaycasts = group->blocksRaycasts;
+        } else {
+            st.alpha *= group->alpha;
+            st.interactable = st.interactable && group->interactable;
+            st.blocksRaycasts = st.blocksRaycasts && group->blocksRaycasts;
         }
-    }
+    });
+    go->ForEachComponent<RectMask2D>([&](RectMask2D* mask) {
+        auto* rt = RectTransform::Of(t);
+        if (!mask->enabled() || !rt) return;
+        SDL_Rect r = ScreenBounds(*rt, world);
+        if (st.clipped) {
+            SDL_Rect both;
+            if (!SDL_IntersectRect(&r, &st.clip, &both)) both = {r.x, r.y, 0, 0};
+            r = both;
+        }
+        st.clipped = true;
+        st.clip = r;
+    });
+    Graphic* graphic = nullptr;
+    go->ForEachComponent<Graphic>([&graphic](Graphic* g) {
+        if (!graphic && g->enabled()) graphic = g;
+    });
     if (graphic) {
         UIElement e;
         e.graphic = graphic;

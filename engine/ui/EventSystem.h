@@ -24,7 +24,7 @@ class ExecuteEvents {
 
     template <class H>
     static bool HasHandler(GameObject* go) {
-        if (!go) return false;
+        if (!go || !go->GetComponent<H>()) return false;
         for (const auto& c : go->components())
             if (dynamic_cast<H*>(c.get()) && Active(c.get())) return true;
         return false;
@@ -33,7 +33,7 @@ class ExecuteEvents {
     // Calls `method` on every active handler of `go`; true when there was one.
     template <class H, class D>
     static bool Execute(GameObject* go, D& data, void (H::*method)(D&)) {
-        if (!go) return false;
+        if (!go || !go->GetComponent<H>()) return false;
         std::vector<Ref<Component>> targets;
         for (const auto& c : go->components())
             if (dynamic_cast<H*>(c.get()) && Active(c.get())) targets.emplace_back(c.get());

@@ -38,7 +38,7 @@ void UIMesh::AddQuad(const Rect& r, glm::vec4 uv, Color color) {
 }
 
 RectTransform* Graphic::rectTransform() const {
-    return gameObject() ? gameObject()->transformAs<RectTransform>() : nullptr;
+    return RectTransform::Of(transform());
 }
 
 Canvas* Graphic::canvas() const {

@@ -44,13 +44,13 @@ void LayoutController::Unlist() {
 }
 
 RectTransform* LayoutGroup::self() const {
-    return gameObject()->transformAs<RectTransform>();
+    return RectTransform::Of(transform());
 }
 
 std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     std::vector<RectTransform*> out;
     for (Transform* c : transform()->children()) {
-        auto* rt = dynamic_cast<RectTransform*>(c);
+        auto* rt = RectTransform::Of(c);
         if (rt && rt->gameObject()->activeSelf() && !LayoutUtility::IgnoresLayout(*rt)) out.push_back(rt);
     }
     return out;
@@ -213,7 +213,7 @@ void GridLayoutGroup::ApplyLayout() {
 }
 
 void ContentSizeFitter::ApplyLayout() {
-    auto* rt = gameObject()->transformAs<RectTransform>();
+    auto* rt = RectTransform::Of(transform());
     if (!rt) return;
     auto fit = [&](FitMode mode, int axis) {
         if (mode == FitMode::Unconstrained) return;

@@ -5,7 +5,7 @@
 namespace engine {
 
 RectTransform* RectTransform::parentRect() const {
-    return dynamic_cast<RectTransform*>(parent());
+    return Of(parent());
 }
 
 Rect RectTransform::ParentRect() const {
@@ -25,7 +25,12 @@ Rect RectTransform::RectIn(const Rect& parent) const {
 }
 
 Rect RectTransform::rect() const {
-    return RectIn(ParentRect());
+    if (cache_.shapes != shapeCount_ || cache_.reparents != reparentCount()) {
+        cache_.rect = RectIn(ParentRect());
+        cache_.shapes = shapeCount_;
+        cache_.reparents = reparentCount();
+    }
+    return cache_.rect;
 }
 
 glm::vec2 RectTransform::anchoredPosition() const {
@@ -52,6 +57,7 @@ void RectTransform::Reshape(Change&& change) {
     glm::vec2 anchored = glm::vec2(localPosition()) - AnchorReference(parent);
     Rect before = RectIn(parent);
     change();
+    ++shapeCount_;
     glm::vec2 local = AnchorReference(parent) + anchored;
     SetLocalPosition({local.x, local.y, localPosition().z});
     Rect after = RectIn(parent);
@@ -60,7 +66,7 @@ void RectTransform::Reshape(Change&& change) {
 
 void RectTransform::ChildrenRectChanged(const Rect& oldRect, const Rect& newRect) {
     for (Transform* child : children())
-        if (auto* rt = dynamic_cast<RectTransform*>(child)) rt->ParentRectChanged(oldRect, newRect);
+        if (auto* rt = Of(child)) rt->ParentRectChanged(oldRect, newRect);
 }
 
 void RectTransform::ParentRectChanged(const Rect& oldParent, const Rect& newParent) {

@@ -33,7 +33,11 @@ struct Rect {
 // UI space is y up; the root canvas maps it to screen pixels.
 class RectTransform : public Transform {
   public:
-    RectTransform() = default;
+    RectTransform() : Transform(WithRect{}) {}
+    // `t` as a RectTransform, or null.
+    static RectTransform* Of(Transform* t) {
+        return t && t->hasRect() ? static_cast<RectTransform*>(t) : nullptr;
+    }
     ENGINE_CLONEABLE(RectTransform)
 
     enum class Axis { Horizontal, Vertical };
@@ -84,6 +88,17 @@ class RectTransform : public Transform {
     void ChildrenRectChanged(const Rect& oldRect, const Rect& newRect);
     void ParentRectChanged(const Rect& oldParent, const Rect& newParent);
 
+    // rect() as last computed, kept while no rectangle anywhere changed shape and nothing was
+    // reparented (a rectangle follows its parents'). A copy starts without one.
+    struct RectCache {
+        Rect rect;
+        unsigned long long shapes = ~0ull, reparents = ~0ull;
+        RectCache() = default;
+        RectCache(const RectCache&) {}
+        RectCache& operator=(const RectCache&) { return *this; }
+    };
+    static inline unsigned long long shapeCount_ = 0;
+    mutable RectCache cache_;
     glm::vec2 anchorMin_{0.5f, 0.5f};
     glm::vec2 anchorMax_{0.5f, 0.5f};
     glm::vec2 pivot_{0.5f, 0.5f};

@@ -38,7 +38,7 @@ void ScrollRect::RemapRefs(const CloneMap& map) {
 
 RectTransform* ScrollRect::viewRect() const {
     if (RectTransform* v = viewport.get()) return v;
-    return gameObject()->transformAs<RectTransform>();
+    return RectTransform::Of(transform());
 }
 
 ScrollRect::Bounds ScrollRect::ViewBounds() const {

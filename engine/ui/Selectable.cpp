@@ -26,12 +26,16 @@ void Selectable::SetInteractable(bool on) {
 bool Selectable::IsInteractable() const {
     if (!interactable_) return false;
     for (Transform* t = transform(); t; t = t->parent()) {
-        for (const auto& c : t->gameObject()->components()) {
-            auto* group = dynamic_cast<CanvasGroup*>(c.get());
-            if (!group || !group->enabled()) continue;
-            if (!group->interactable) return false;
-            if (group->ignoreParentGroups) return true;
-        }
+        // 1: interactable so far, 0: blocked, 2: stop looking further up.
+        int verdict = 1;
+        t->gameObject()->ForEachComponent<CanvasGroup>([&verdict](CanvasGroup* group) {
+            if (verdict != 1 || !group->enabled()) return;
+            if (!group->interactable)
+                verdict = 0;
+            else if (group->ignoreParentGroups)
+                verdict = 2;
+        });
+        if (verdict != 1) return verdict == 2;
     }
     return true;
 }

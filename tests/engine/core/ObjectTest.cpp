@@ -146,4 +146,36 @@ TEST_F(ObjectTest, ThrowingUpdateIsLoggedAndOthersRun) {
     EXPECT_EQ(log.Count("boom"), 3);
 }
 
+// The frame loop only calls the per-frame hooks a class has; these are the cases where that is
+// not visible from the class itself.
+struct LateCounter : Behaviour {
+    ENGINE_CLONEABLE(LateCounter)
+    int updates = 0, lateUpdates = 0;
+    void LateUpdate() override { ++lateUpdates; }
+};
+struct UpdatingSubclass : LateCounter {  // says nothing of its own hooks
+    void Update() override { ++updates; }
+};
+class PrivateUpdate : public Behaviour {
+  public:
+    ENGINE_CLONEABLE(PrivateUpdate)
+    int updates = 0;
+
+  private:
+    void Update() override { ++updates; }
+};
+
+TEST_F(ObjectTest, EveryOverriddenFrameHookRuns) {
+    GameObject* go = GameObject::Create("a");
+    auto* late = go->AddComponent<LateCounter>();
+    auto* sub = go->AddComponent<UpdatingSubclass>();
+    auto* hidden = go->AddComponent<PrivateUpdate>();
+    StepFrames(3);
+    EXPECT_EQ(late->lateUpdates, 3);
+    EXPECT_EQ(late->updates, 0);
+    EXPECT_EQ(sub->updates, 3);
+    EXPECT_EQ(sub->lateUpdates, 3);
+    EXPECT_EQ(hidden->updates, 3);
+}
+
 }  // namespace
