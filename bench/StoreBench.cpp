@@ -176,8 +176,8 @@ BENCHMARK(BM_GoldChange)->MinTime(2.0)->UseRealTime();
 // The same change inside a frame, as the game makes it: held by the frame's transaction and
 // committed with the frame's other writes when the frame ends (the figure includes that commit).
 // The argument is the pause between frames in microseconds: none as in the bot's headless runs,
-// or some, as a windowed game waits for the display. held_pct: frames whose commit waited for the
-// next frame while the worker copied the end of the log.
+// or some, as a windowed game waits for the display. The worst case is a commit that waits while
+// the worker copies the end of the log.
 void BM_GoldChangeInFrame(benchmark::State& state) {
     Store store;
     engine::Tweens::Install();
@@ -191,7 +191,6 @@ void BM_GoldChangeInFrame(benchmark::State& state) {
     const auto pause = std::chrono::microseconds(state.range(0));
     std::vector<double> micros;
     micros.reserve(1 << 20);
-    int64_t held = 0;
     for (auto _ : state) {
         auto t0 = Clock::now();
         {
@@ -199,12 +198,10 @@ void BM_GoldChangeInFrame(benchmark::State& state) {
             gold->Add(137);
         }
         micros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
-        held += engine::PlayerPrefs::Database().HeldWrites() > 0;
         if (pause.count() > 0) std::this_thread::sleep_for(pause);
     }
     state.SetItemsProcessed(state.iterations());
     ReportLatency(state, micros);
-    state.counters["held_pct"] = 100.0 * static_cast<double>(held) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_GoldChangeInFrame)->Arg(0)->Arg(1000)->MinTime(2.0)->UseRealTime();
 

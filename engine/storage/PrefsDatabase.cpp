@@ -657,7 +657,7 @@ bool PrefsDatabase::Commit() {
     if (transactionDepth_ == 0) return true;
     if (transactionDepth_ == 1) RunBeforeCommit();
     if (--transactionDepth_ > 0) return true;
-    bool written = WriteHeld(false);
+    bool written = WriteHeld();
     if (syncAfterCommit_) {
         bool now = syncNowAfterCommit_;
         syncAfterCommit_ = syncNowAfterCommit_ = false;
@@ -693,9 +693,9 @@ void PrefsDatabase::BeforeCommit(std::function<void()> before) {
         before();
 }
 
-bool PrefsDatabase::WriteHeld(bool force) {
+bool PrefsDatabase::WriteHeld() {
     if (held_.empty() && !heldDeleteAll_) return true;
-    if (!force && sync_ && sync_->CatchingUp()) return true;
+    if (sync_) sync_->WaitForCatchUp();
     if (readOnly_) {
         held_.clear();
         heldDeleteAll_ = false;

@@ -114,16 +114,14 @@ class PrefsDatabase {
     // file together when the outermost Commit ends, in one transaction holding the last value of
     // each key: after a crash the file holds all of them or none. Nested pairs join the outermost
     // one; a sync asked for meanwhile is asked for after the commit. While the worker copies the
-    // last few writes of the log so that it can start over, the commit waits for the next one
-    // (a few milliseconds, so the log stays small and the game's writes never extend it without
-    // end). Whatever reads the file
-    // (Sync, BackupTo, KeepCopy, RestoreBackup) writes the held values first. Commit is false
+    // last few writes of the log so that it can start over, the commit waits for it (a few
+    // milliseconds at most, so the log stays small and the game's writes never extend it without
+    // end). Whatever reads the file (Sync, BackupTo, KeepCopy, RestoreBackup) writes the held
+    // values first. Commit is false
     // when the held values did not reach the file (they are then pending, as a failed write).
     bool Begin();
     bool Commit();
     bool InTransaction() const { return transactionDepth_ > 0; }
-    // Changes held for a commit still to come (after a Commit: those that wait for the next one).
-    size_t HeldWrites() const { return held_.size() + (heldDeleteAll_ ? 1 : 0); }
     // Runs `before` when the outermost Commit is about to write (at once outside Begin/Commit):
     // for a holder of values that are costly to encode and change often, so it writes them once.
     void BeforeCommit(std::function<void()> before);
@@ -179,9 +177,9 @@ class PrefsDatabase {
     // Notes whether a change reached the file; one that did not is pending.
     void Settle(std::string_view key, const std::optional<PrefValue>& value, bool written);
     void RunBeforeCommit();
-    // Writes the held changes in one transaction; unless `force`, they are kept for the next
-    // commit while the worker catches up with the log.
-    bool WriteHeld(bool force = true);
+    // Writes the held changes in one transaction (after the worker's catch-up with the log, if
+    // one runs).
+    bool WriteHeld();
     bool WriteRow(std::string_view key, const PrefValue& value);
     bool DeleteRow(std::string_view key);
     bool Exec(const char* sql);

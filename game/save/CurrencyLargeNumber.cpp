@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
 #include "game/base/GamePlayerPrefs.h"
+#include "game/base/PlayerOptions.h"
 #include "game/save/LargeNumberController.h"
 
 namespace grove {
@@ -25,6 +26,15 @@ void CurrencyLargeNumber::RemapRefs(const engine::CloneMap& map) {
 void CurrencyLargeNumber::Awake() {
     AddInstance(largeNumberType, this);
     InitCurrency();
+    PlayerOptions::OnChanged().Add(this, &CurrencyLargeNumber::ShowAmount);
+}
+
+void CurrencyLargeNumber::OnDestroy() {
+    PlayerOptions::OnChanged().Remove(this, &CurrencyLargeNumber::ShowAmount);
+}
+
+void CurrencyLargeNumber::ShowAmount() {
+    LargeNumberController::SetLargeNumberText(tx_Currency.get(), lis_Scientifics);
 }
 
 std::string CurrencyLargeNumber::OwnerName() const {
@@ -37,11 +47,11 @@ std::string CurrencyLargeNumber::Key() const {
 
 void CurrencyLargeNumber::InitCurrency() {
     lis_Scientifics = LargeNumberController::PlayerPrefsGet(Key());
-    LargeNumberController::SetLargeNumberText(tx_Currency.get(), lis_Scientifics);
+    ShowAmount();
 }
 
 void CurrencyLargeNumber::Changed() {
-    LargeNumberController::SetLargeNumberText(tx_Currency.get(), lis_Scientifics);
+    ShowAmount();
     DoCallback();
     LargeNumberController::PlayerPrefsSet(lis_Scientifics, Key());
     // Durable at once, like the archives: gold is what a player misses first.

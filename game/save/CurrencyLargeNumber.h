@@ -30,6 +30,7 @@ class CurrencyLargeNumber : public CommonInheritTool,
     ED_2Param<LargeNumberType, Scientific> ED_OnCurrencyChange;
 
     void Awake() override;
+    void OnDestroy() override;
     void RemapRefs(const engine::CloneMap& map) override;
 
     void InitCurrency();
@@ -65,6 +66,8 @@ class CurrencyLargeNumber : public CommonInheritTool,
 
   private:
     void Changed();
+    // The amount shown again, as the number notation may have changed.
+    void ShowAmount();
     static void Announce(ED_2Param<LargeNumberType, double>& event, LargeNumberType type, double amount);
     std::string Key() const;
     std::string OwnerName() const;

@@ -45,10 +45,9 @@ SDL_Surface* ReadBack(SDL_Renderer* renderer, Texture& target, const SDL_Rect& r
 
 Texture* ScaledCopies::Get(SDL_Renderer* renderer, Texture& texture, const SDL_Rect& src, int w, int h,
                            SDL_Color tint) {
-    SDL_Surface* pixels = texture.surface();
     SDL_Rect bounds{0, 0, texture.width(), texture.height()};
-    if ((!pixels && !texture.isRenderTarget()) || w <= 0 || h <= 0 || w * h > kMaxCopyPixels || src.w <= 0 ||
-        src.h <= 0 || src.x < 0 || src.y < 0 || src.x + src.w > bounds.w || src.y + src.h > bounds.h)
+    if (w <= 0 || h <= 0 || w * h > kMaxCopyPixels || src.w <= 0 || src.h <= 0 || src.x < 0 || src.y < 0 ||
+        src.x + src.w > bounds.w || src.y + src.h > bounds.h)
         return nullptr;
     const uint32_t packed =
         (uint32_t(tint.a) << 24) | (uint32_t(tint.r) << 16) | (uint32_t(tint.g) << 8) | tint.b;
@@ -61,6 +60,12 @@ Texture* ScaledCopies::Get(SDL_Renderer* renderer, Texture& texture, const SDL_R
     // Made the second frame a region is drawn alike: one that changes every frame (a fading
     // particle) is not worth a copy each time.
     if (!drawnBefore) return nullptr;
+    // Read only now: a texture that let its pixels go after the upload paints them again.
+    SDL_Surface* pixels = texture.isRenderTarget() ? nullptr : texture.surface();
+    if (!pixels && !texture.isRenderTarget()) {
+        entries_.erase(key);
+        return nullptr;
+    }
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!out) {
         entries_.erase(key);

@@ -62,12 +62,15 @@ void BackgroundSync::Wait() {
     done_.wait(lock, [this] { return served_ >= requested_ || stop_; });
 }
 
-bool BackgroundSync::CatchingUp() const {
+void BackgroundSync::WaitForCatchUp() {
+    // Most commits find no catch-up running and take no lock.
     auto since = catchUpSince_.load(std::memory_order_acquire);
-    if (since == 0) return false;
-    auto held =
-        std::chrono::steady_clock::now().time_since_epoch() - std::chrono::steady_clock::duration(since);
-    return held < kMostHeld;
+    if (since == 0) return;
+    const auto deadline =
+        std::chrono::steady_clock::time_point(std::chrono::steady_clock::duration(since)) + kMostHeld;
+    std::unique_lock<std::mutex> lock(catchUpMutex_);
+    catchUpDone_.wait_until(lock, deadline,
+                            [this] { return catchUpSince_.load(std::memory_order_acquire) == 0; });
 }
 
 void BackgroundSync::Run() {
@@ -97,7 +100,11 @@ void BackgroundSync::Run() {
             before = logged;
             rc = sqlite3_wal_checkpoint_v2(db_, "main", SQLITE_CHECKPOINT_PASSIVE, &logged, &copied);
         }
-        catchUpSince_.store(0, std::memory_order_release);
+        {
+            std::lock_guard<std::mutex> ended(catchUpMutex_);
+            catchUpSince_.store(0, std::memory_order_release);
+        }
+        catchUpDone_.notify_all();
         if (rc != SQLITE_OK && rc != SQLITE_BUSY)
             Log::Error(std::string("Preference store: background sync failed: ") + sqlite3_errmsg(db_));
         lock.lock();

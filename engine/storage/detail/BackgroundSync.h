@@ -15,9 +15,9 @@ namespace engine {
 // which never holds up the game's writes). Syncs are at least `interval` apart unless one is
 // asked for now; requests that arrive meanwhile are served together. Writes made while a
 // checkpoint runs keep SQLite from using the log again from its start, so it would grow without
-// end under steady writes: what they added is copied at once in a second round, during which the
-// game holds back its commits that can wait (CatchingUp, for a few milliseconds at most), so that
-// the log starts over small.
+// end under steady writes: what they added is copied at once in a second round, and the game's
+// commits wait for it (WaitForCatchUp, a few milliseconds at most), so that the log starts over
+// small.
 class BackgroundSync {
   public:
     BackgroundSync(const std::filesystem::path& file, std::chrono::milliseconds interval);
@@ -30,9 +30,10 @@ class BackgroundSync {
     // Blocks until every request made so far has been served (without waiting for the interval).
     void Wait();
     bool running() const { return db_ != nullptr; }
-    // While true, commits that can wait should wait for the next frame.
-    bool CatchingUp() const;
-    // The longest a commit is held back for one catch-up.
+    // Blocks while the worker copies what was added to the log during its last round, for
+    // kMostHeld from the round's start at most.
+    void WaitForCatchUp();
+    // The longest commits wait for one catch-up.
     static constexpr std::chrono::milliseconds kMostHeld{4};
 
   private:
@@ -46,8 +47,11 @@ class BackgroundSync {
     long long served_ = 0;
     bool urgent_ = false;
     bool stop_ = false;
-    // When the catch-up began (steady clock ticks), or 0.
+    // When the catch-up began (steady clock ticks), or 0; the mutex and condition tell waiters
+    // it ended.
     std::atomic<std::chrono::steady_clock::rep> catchUpSince_{0};
+    std::mutex catchUpMutex_;
+    std::condition_variable catchUpDone_;
     std::chrono::milliseconds interval_;
     std::chrono::steady_clock::time_point lastSync_{};
     std::thread worker_;

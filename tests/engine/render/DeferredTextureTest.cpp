@@ -54,9 +54,14 @@ TEST_F(DeferredTextureDrawTest, DroppedPixelsAreMadeAgainForANewRenderer) {
     Draw();
     EXPECT_EQ(paints, 1);
     EXPECT_EQ(CountNear(Centre(), {0, 255, 0, 255}), 400);
+    // The upload let the pixels go; the second frame drawn alike makes a copy at the drawn size,
+    // which paints them again once and keeps them.
     Draw();
-    EXPECT_EQ(paints, 1) << "an uploaded texture is not painted again";
-    // The upload let the pixels go: a new renderer has them painted again, the same.
+    EXPECT_EQ(paints, 2);
+    for (int i = 0; i < 3; ++i) Draw();
+    EXPECT_EQ(paints, 2) << "a texture once painted again is not painted every frame";
+    EXPECT_EQ(CountNear(Centre(), {0, 255, 0, 255}), 400);
+    // A new renderer gets the kept pixels and lets them go again; they are painted the same.
     Resize(540, 960);
     Draw();
     EXPECT_EQ(paints, 2);

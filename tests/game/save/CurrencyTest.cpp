@@ -6,6 +6,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
+#include "game/base/PlayerOptions.h"
 #include "game/save/CurrencyGold.h"
 #include "game/save/CurrencyLargeNumber.h"
 #include "game/save/LargeNumberController.h"
@@ -107,6 +108,18 @@ TEST_F(CurrencyTest, TheFirstCounterOfATypeStaysTheInstance) {
     auto* third = MakeCounter<CurrencyLargeNumber>("Gold3");
     EXPECT_EQ(CurrencyLargeNumber::Instance(LargeNumberType::Gold), third)
         << "a destroyed counter gives up its place";
+}
+
+TEST_F(CurrencyTest, TheGoldCounterFollowsTheNumberNotationUntilDestroyed) {
+    auto* gold = MakeCounter<CurrencyLargeNumber>("Gold");
+    gold->Add(12340);
+    ASSERT_EQ(gold->tx_Currency->text, "12.34K");
+    PlayerOptions::SetNumberNotation(PlayerOptions::Notation::Scientific);
+    EXPECT_EQ(gold->tx_Currency->text, "1.23e4") << "shown again without waiting for a change of gold";
+    engine::World::DestroyImmediate(gold->gameObject());
+    PlayerOptions::SetNumberNotation(PlayerOptions::Notation::Short);  // must not reach the destroyed counter
+    auto* next = MakeCounter<CurrencyLargeNumber>("Gold");
+    EXPECT_EQ(next->tx_Currency->text, "12.34K");
 }
 
 TEST_F(CurrencyTest, TheDiamondCounterCountsToTheNewBalanceInAThirdOfASecond) {
