@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -40,6 +41,10 @@ class PlayerPrefs {
     // at once (still on the worker): for moments such as losing focus.
     static void Save();
     static void SaveNow();
+
+    // Grows whenever any value may have changed (a write, a removal, a store opened or closed):
+    // a value read from the store can be kept while this stays the same.
+    static uint64_t ChangeCount() { return PrefsDatabase::ChangeCount(); }
 
     static int GetInt(std::string_view key, int defaultValue = 0);
     static void SetInt(std::string_view key, int value);

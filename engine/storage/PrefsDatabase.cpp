@@ -186,9 +186,12 @@ std::optional<PrefValue> ReadValue(sqlite3_stmt* row, int kindColumn, int valueC
 
 }  // namespace
 
-PrefsDatabase::PrefsDatabase(sqlite3* db) : db_(db) {}
+PrefsDatabase::PrefsDatabase(sqlite3* db) : db_(db) {
+    ++changes_;
+}
 
 PrefsDatabase::~PrefsDatabase() {
+    ++changes_;
     WriteHeld();
     sync_.reset();
     // Closing folds the log into the file: with syncs, as every checkpoint.
@@ -347,6 +350,7 @@ bool PrefsDatabase::Exec(const char* sql) {
 }
 
 void PrefsDatabase::LoadValues() {
+    ++changes_;
     values_.clear();
     sqlite3_stmt* scan = nullptr;
     if (sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM prefs", -1, &scan, nullptr) != SQLITE_OK)
@@ -824,6 +828,7 @@ void PrefsDatabase::Settle(std::string_view key, const std::optional<PrefValue>&
 bool PrefsDatabase::Put(std::string_view key, PrefValue value) {
     auto it = values_.find(key);
     if (it != values_.end() && it->second == value) return true;
+    ++changes_;
     bool written = Store(key, value);
     if (it != values_.end())
         it->second = std::move(value);
@@ -845,11 +850,13 @@ bool PrefsDatabase::SetText(std::string_view key, std::string_view value) {
 bool PrefsDatabase::Delete(std::string_view key) {
     auto it = values_.find(key);
     if (it == values_.end()) return true;
+    ++changes_;
     values_.erase(it);
     return Store(key, std::nullopt);
 }
 
 bool PrefsDatabase::DeleteAll() {
+    ++changes_;
     values_.clear();
     if (transactionDepth_ > 0 && !readOnly_) {
         held_.clear();
@@ -896,6 +903,7 @@ bool PrefsDatabase::ReplaceAll(const std::vector<std::pair<std::string, PrefValu
         Exec("ROLLBACK");
         return false;
     }
+    ++changes_;
     values_.clear();
     for (const auto& [key, value] : entries) values_.emplace(key, value);
     held_.clear();

@@ -107,6 +107,10 @@ class PrefsDatabase {
     // While read-only, writes change the values in memory and never the file.
     void SetReadOnly(bool readOnly) { readOnly_ = readOnly; }
     bool readOnly() const { return readOnly_; }
+    // Grows whenever a value of any store may have changed (written, removed, loaded, or a store
+    // made or closed): a holder of a value read from the store keeps it while this stays put.
+    static uint64_t ChangeCount() { return changes_; }
+
     // The file, or empty for a store in memory.
     const std::filesystem::path& file() const { return file_; }
 
@@ -212,6 +216,7 @@ class PrefsDatabase {
     bool syncAfterCommit_ = false;
     bool syncNowAfterCommit_ = false;
     bool readOnly_ = false;
+    static inline uint64_t changes_ = 0;
 };
 
 }  // namespace engine

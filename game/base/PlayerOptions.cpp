@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Statics.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Canvas.h"
 #include "game/base/GamePlayerPrefs.h"
 
@@ -22,9 +23,16 @@ void PlayerOptions::SetUiScale(float scale) {
 }
 
 PlayerOptions::Notation PlayerOptions::NumberNotation() {
-    return GamePlayerPrefs::GetInt(kNotationKey, 0) == static_cast<int>(Notation::Scientific)
-               ? Notation::Scientific
-               : Notation::Short;
+    // Asked for every number shown: kept while the store holds the same values.
+    static uint64_t seen = ~uint64_t{0};
+    static Notation notation = Notation::Short;
+    if (seen != engine::PlayerPrefs::ChangeCount()) {
+        notation = GamePlayerPrefs::GetInt(kNotationKey, 0) == static_cast<int>(Notation::Scientific)
+                       ? Notation::Scientific
+                       : Notation::Short;
+        seen = engine::PlayerPrefs::ChangeCount();  // after the read, which may write the default
+    }
+    return notation;
 }
 
 void PlayerOptions::SetNumberNotation(Notation notation) {

@@ -40,4 +40,18 @@ TEST_F(PlayerOptionsTest, StoredValuesOutOfRangeReadAsTheDefaults) {
     EXPECT_FALSE(PlayerOptions::ReducedMotion());
 }
 
+TEST_F(PlayerOptionsTest, TheNotationFollowsEveryChangeOfTheStore) {
+    ASSERT_EQ(PlayerOptions::NumberNotation(), PlayerOptions::Notation::Short);
+    engine::PlayerPrefs::SetInt(PlayerOptions::kNotationKey, 1);  // not through the options
+    EXPECT_EQ(PlayerOptions::NumberNotation(), PlayerOptions::Notation::Scientific);
+    engine::PlayerPrefs::DeleteKey(PlayerOptions::kNotationKey);
+    EXPECT_EQ(PlayerOptions::NumberNotation(), PlayerOptions::Notation::Short);
+    PlayerOptions::SetNumberNotation(PlayerOptions::Notation::Scientific);
+    engine::PlayerPrefs::DeleteAll();
+    EXPECT_EQ(PlayerOptions::NumberNotation(), PlayerOptions::Notation::Short);
+    PlayerOptions::SetNumberNotation(PlayerOptions::Notation::Scientific);
+    engine::PlayerPrefs::Close();  // a store of its own in memory takes its place
+    EXPECT_EQ(PlayerOptions::NumberNotation(), PlayerOptions::Notation::Short);
+}
+
 }  // namespace
