@@ -9,23 +9,34 @@
 
 namespace grove {
 namespace {
-std::optional<std::string>& Override() {
-    static std::optional<std::string> path;
+struct Files {
+    std::optional<std::string> override;
+    // The file appended to, kept open: an event comes with nearly every pickup.
+    std::string openPath;
+    std::ofstream out;
+};
+
+Files& TheFiles() {
+    static Files files;
     static bool registered = false;
     if (!registered) {
         registered = true;
-        engine::Statics::OnReset([] { path.reset(); });
+        engine::Statics::OnReset([] {
+            files.override.reset();
+            files.out.close();
+            files.openPath.clear();
+        });
     }
-    return path;
+    return files;
 }
 }  // namespace
 
 void DesktopAnalytics::SetFile(const std::string& path) {
-    Override() = path;
+    TheFiles().override = path;
 }
 
 std::string DesktopAnalytics::file() {
-    if (Override()) return *Override();
+    if (TheFiles().override) return *TheFiles().override;
     if (!engine::DataFolder::IsSet()) return "";
     return engine::DataFolder::File("analytics.jsonl").string();
 }
@@ -40,13 +51,20 @@ void DesktopAnalytics::Write(const std::string& service, const std::string& even
     std::string path = file();
     // No data folder (a unit test): the event goes nowhere.
     if (path.empty()) return;
-    std::ofstream out(path, std::ios::app);
-    if (!out) {
+    Files& files = TheFiles();
+    if (files.openPath != path || !files.out) {
+        files.out.close();
+        files.out.clear();
+        files.out.open(path, std::ios::app);
+        files.openPath = files.out ? path : "";
+    }
+    if (!files.out) {
         // Analytics must never stop the game.
         engine::Log::Warning("Analytics: cannot append to " + path);
         return;
     }
-    out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    // Each line reaches the file at once: a kill keeps every event written.
+    files.out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n' << std::flush;
 }
 
 }  // namespace grove

@@ -31,6 +31,21 @@ TEST_F(AnalyseToolsTest, EventNamesJoinPrefixAndEventWithAHyphenOnlyWhenThereIsA
     EXPECT_EQ(lines[1]["parameters"]["chapter"], 1);
 }
 
+TEST_F(AnalyseToolsTest, EventsFollowTheDataFolderWhenItChanges) {
+    AnalyseTools::Send("PropCount", AnalyticsParams{{"id", 1}}, false);
+    const auto other = dataDir / "other";
+    std::filesystem::create_directories(other);
+    engine::DataFolder::Set(other);
+    AnalyseTools::Send("PropCount", AnalyticsParams{{"id", 2}}, false);
+    engine::DataFolder::Set(dataDir);
+    AnalyseTools::Send("PropCount", AnalyticsParams{{"id", 3}}, false);
+    auto here = AnalyticsLines(dataDir), there = AnalyticsLines(other);
+    ASSERT_EQ(here.size(), 2u);
+    ASSERT_EQ(there.size(), 1u);
+    EXPECT_EQ(here[1]["parameters"]["id"], 3) << "appended after the first line, which stays";
+    EXPECT_EQ(there[0]["parameters"]["id"], 2);
+}
+
 TEST_F(AnalyseToolsTest, AOnceOnlyEventGoesOutOncePerInstallAndIsMarkedUnderItsName) {
     AnalyticsParams p{{"data", "1"}};
     AnalyseTools::Send("LoginTimes", "GameScene", p, true);
