@@ -85,13 +85,15 @@ std::shared_ptr<engine::Mesh> GroundMesh(const Ground& g) {
     return faces.Build("ground");
 }
 
-// A square frame in the ground plane between the half-sides `inner` and `outer`.
+// A square frame in the ground plane between the half-sides `inner` and `outer`: the eight cells
+// of a three-by-three grid round the hole, so that neighbours share whole edges (a corner of one
+// in the middle of another's edge leaves a crack of background where they meet).
 std::shared_ptr<engine::Mesh> FrameMesh(float inner, float outer) {
     GroundFaces faces;
-    faces.Quad(-outer, inner, outer, outer, Color::White());
-    faces.Quad(-outer, -outer, outer, -inner, Color::White());
-    faces.Quad(-outer, -inner, -inner, inner, Color::White());
-    faces.Quad(inner, -inner, outer, inner, Color::White());
+    const float cuts[] = {-outer, -inner, inner, outer};
+    for (int x = 0; x < 3; ++x)
+        for (int z = 0; z < 3; ++z)
+            if (x != 1 || z != 1) faces.Quad(cuts[x], cuts[z], cuts[x + 1], cuts[z + 1], Color::White());
     return faces.Build("outside");
 }
 

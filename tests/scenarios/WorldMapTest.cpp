@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
 #include "WorldFixture.h"
 #include "engine/core/Time.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Slider.h"
@@ -51,6 +57,33 @@ class WorldMapTest : public testing::WorldFixture {
         return handles;
     }
 };
+
+// The land around the map is drawn from faces that meet along whole edges: a corner of one face
+// in the middle of another's edge leaves a hairline crack there, through which the camera's
+// background shows on wide windows.
+TEST_F(WorldMapTest, TheLandAroundTheMapHasNoCornerInTheMiddleOfAnotherFacesEdge) {
+    StartGame();
+    ASSERT_NE(map()->sGameMap.get(), nullptr);
+    engine::GameObject* outside =
+        engine::SceneManager::FindInChildren(map()->sGameMap->gameObject(), "Outside");
+    ASSERT_NE(outside, nullptr);
+    auto* renderer = outside->GetComponent<engine::MeshRenderer>();
+    ASSERT_TRUE(renderer && renderer->mesh());
+    const auto& vertices = renderer->mesh()->vertices();
+    const auto& triangles = renderer->mesh()->triangles();
+    ASSERT_GE(triangles.size(), 6u);
+    int corners = 0;
+    for (size_t t = 0; t < triangles.size(); t += 3)
+        for (int e = 0; e < 3; ++e) {
+            glm::vec3 a = vertices[triangles[t + e]], b = vertices[triangles[t + (e + 1) % 3]];
+            for (const glm::vec3& p : vertices) {
+                float along = glm::dot(p - a, b - a), length = glm::dot(b - a, b - a);
+                float off = glm::length(glm::cross(p - a, b - a));
+                if (off < 1e-4f && along > 1e-4f && along < length - 1e-4f) ++corners;
+            }
+        }
+    EXPECT_EQ(corners, 0);
+}
 
 TEST_F(WorldMapTest, TreesGrowOneByOneUpToTheCapAndThenTheCountdownStops) {
     StartGame();
