@@ -149,18 +149,21 @@ void BM_GameRead(benchmark::State& state) {
 }
 BENCHMARK(BM_GameRead)->MinTime(1.0)->UseRealTime();
 
+// The gold counter of the main screen: the component with its text, awake once built.
+grove::CurrencyLargeNumber* GoldCounter() {
+    engine::Tweens::Install();
+    engine::World::BuildScope scope;
+    auto* go = engine::GameObject::Create("Gold");
+    auto* gold = go->AddComponent<grove::CurrencyLargeNumber>();
+    gold->tx_Currency = go->AddComponent<engine::Text>();
+    return gold;
+}
+
 // One gold change as the game makes it: the amount added, the counter's text, the listeners, the
 // stored record written and Save asked for.
 void BM_GoldChange(benchmark::State& state) {
     Store store;
-    engine::Tweens::Install();
-    grove::CurrencyLargeNumber* gold = nullptr;
-    {
-        engine::World::BuildScope scope;
-        auto* go = engine::GameObject::Create("Gold");
-        gold = go->AddComponent<grove::CurrencyLargeNumber>();
-        gold->tx_Currency = go->AddComponent<engine::Text>();
-    }
+    grove::CurrencyLargeNumber* gold = GoldCounter();
     std::vector<double> micros;
     micros.reserve(1 << 20);
     for (auto _ : state) {
@@ -180,14 +183,7 @@ BENCHMARK(BM_GoldChange)->MinTime(2.0)->UseRealTime();
 // the worker copies the end of the log.
 void BM_GoldChangeInFrame(benchmark::State& state) {
     Store store;
-    engine::Tweens::Install();
-    grove::CurrencyLargeNumber* gold = nullptr;
-    {
-        engine::World::BuildScope scope;
-        auto* go = engine::GameObject::Create("Gold");
-        gold = go->AddComponent<grove::CurrencyLargeNumber>();
-        gold->tx_Currency = go->AddComponent<engine::Text>();
-    }
+    grove::CurrencyLargeNumber* gold = GoldCounter();
     const auto pause = std::chrono::microseconds(state.range(0));
     std::vector<double> micros;
     micros.reserve(1 << 20);
