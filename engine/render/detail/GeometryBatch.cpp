@@ -223,13 +223,16 @@ void GeometryBatch::DrawRect(const Rect& r) {
     const int w = static_cast<int>(r.dst.w), h = static_cast<int>(r.dst.h);
     const bool plain = c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
     if (w != r.src.w || h != r.src.h || !plain) {
-        Texture* copy = copies_.Get(renderer_, *texture_, r.src, w, h, c);
+        bool opaque = false;
+        Texture* copy = copies_.Get(renderer_, *texture_, r.src, w, h, c, &opaque);
         // Reading a render target back moves the renderer's target and back, which drops the clip.
         if (texture_->isRenderTarget())
             SDL_RenderSetClipRect(renderer_, clipApplied_ ? &appliedClip_ : nullptr);
         if (copy) {
             if (SDL_Texture* gpu = copy->Get(renderer_)) {
-                SDL_SetTextureBlendMode(gpu, blend_);
+                // Blending opaque pixels writes them as they are, and a plain copy is faster.
+                SDL_SetTextureBlendMode(
+                    gpu, opaque && blend_ == SDL_BLENDMODE_BLEND ? SDL_BLENDMODE_NONE : blend_);
                 SDL_RenderCopyF(renderer_, gpu, nullptr, &r.dst);
                 return;
             }

@@ -56,14 +56,15 @@ int MaxDifference(const Screen& a, const Screen& b, SDL_Rect area) {
     return worst;
 }
 
-// A 16 x 16 texture of four coloured quadrants, the bottom-right one half transparent.
-std::shared_ptr<Texture> Quadrants(bool linear) {
+// A 16 x 16 texture of four coloured quadrants, the bottom-right one half transparent unless
+// `opaque`.
+std::shared_ptr<Texture> Quadrants(bool linear, bool opaque = false) {
     auto t = Texture::Blank(16, 16, "quadrants");
     engine::Painter p(*t);
     p.FillRect(0, 0, 8, 8, Color(1, 0, 0));
     p.FillRect(8, 0, 8, 8, Color(0, 1, 0));
     p.FillRect(0, 8, 8, 8, Color(0, 0, 1));
-    p.FillRect(8, 8, 8, 8, Color(1, 1, 1, 0.5f));
+    p.FillRect(8, 8, 8, 8, Color(1, 1, 1, opaque ? 1.0f : 0.5f));
     t->SetLinearFilter(linear);
     return t;
 }
@@ -77,6 +78,7 @@ struct QuadCase {
     float turn;  // radians the quad is turned about its centre
     bool clipped;
     int tolerance;
+    bool opaque = false;  // the texture's pixels
 };
 
 class SoftwareBatchQuads : public ::testing::TestWithParam<QuadCase> {};
@@ -94,7 +96,7 @@ SDL_Vertex Corner(const QuadCase& c, float fx, float fy) {
 // never reshapes it.
 TEST_P(SoftwareBatchQuads, PaintWhatTheTrianglesPaint) {
     const QuadCase& c = GetParam();
-    auto texture = c.textured ? Quadrants(c.linear) : nullptr;
+    auto texture = c.textured ? Quadrants(c.linear, c.opaque) : nullptr;
     const SDL_Vertex quad[4] = {Corner(c, 0, 0), Corner(c, 1, 0), Corner(c, 1, 1), Corner(c, 0, 1)};
     const SDL_Rect clip{20, 24, 40, 30};
     Screen batched, reference;
@@ -169,6 +171,18 @@ INSTANTIATE_TEST_SUITE_P(
             "ScaledFaded", true, true, {8, 10, 70, 52}, {0, 0}, {1, 1}, {255, 255, 255, 120}, 0, false, 3},
         QuadCase{"ScaledInAClip", true, true, {8, 10, 70, 52}, {0, 0}, {1, 1}, kWhite, 0, true, 3},
         QuadCase{"Turned", true, true, {20, 20, 40, 40}, {0, 0}, {1, 1}, kWhite, 0.3f, false, 0},
+        QuadCase{"ScaledOpaque", true, true, {8, 10, 70, 52}, {0, 0}, {1, 1}, kWhite, 0, false, 0, true},
+        QuadCase{"ScaledOpaqueTinted",
+                 true,
+                 false,
+                 {8, 10, 70, 52},
+                 {0, 0},
+                 {1, 1},
+                 {255, 128, 64, 255},
+                 0,
+                 false,
+                 3,
+                 true},
         QuadCase{
             "TurnedFill", false, true, {20, 20, 40, 40}, {0, 0}, {0, 0}, {30, 200, 90, 255}, 0.3f, false, 0}),
     [](const ::testing::TestParamInfo<QuadCase>& info) { return std::string(info.param.name); });
