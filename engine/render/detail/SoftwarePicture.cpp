@@ -1,6 +1,7 @@
 #include "engine/render/detail/SoftwarePicture.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 
 namespace engine {

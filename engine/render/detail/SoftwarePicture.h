@@ -30,8 +30,12 @@ class SoftwarePicture {
     SDL_Renderer* renderer_ = nullptr;
     int w_ = 0, h_ = 0;
     SDL_Rect area_{0, 0, 0, 0};
+    uint32_t* Row(int y) const;  // y in the renderer's pixels
+
     uint8_t* pixels_ = nullptr;
     int pitch_ = 0;
+    uint32_t background_ = 0;
+    // Every span painted since Begin: the background fills the rest at End.
     std::vector<PixelSpan> spans_;
 };
 
