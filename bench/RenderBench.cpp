@@ -154,7 +154,8 @@ void BM_SoftwareFrameFullMap(benchmark::State& state) {
         int frame = 0;
         Transform* cam = Camera::main() ? Camera::main()->transform() : nullptr;
         for (auto _ : state) {
-            if (cam) cam->SetPosition({3.0f * std::sin(++frame * 0.02f), 14, -10 + std::cos(frame * 0.013f)});
+            ++frame;
+            if (cam) cam->SetPosition({3.0f * std::sin(frame * 0.02f), 14, -10 + std::cos(frame * 0.013f)});
             renderer->RenderFrame();
         }
         state.counters["triangles"] = renderer->lastFrame().triangles;

@@ -85,7 +85,7 @@ void Renderer::DrawCamera(Camera& camera, bool reuse) {
     }
     batch_.Begin(renderer_);
     if (camera.clearFlags == CameraClearFlags::SolidColor)
-        batch_.Fill(view.pixels, camera.backgroundColor.ToSDL(), &view.pixels);
+        batch_.BeginPicture(view.pixels, camera.backgroundColor.ToSDL());
     world_.Draw(batch_);
     stats_.drawCalls += batch_.drawCalls();
     if (target) {

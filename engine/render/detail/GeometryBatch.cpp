@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/render/Texture.h"
+#include "engine/render/detail/TriangleSpans.h"
 
 namespace engine {
 namespace {
@@ -19,6 +20,7 @@ bool SameColor(SDL_Color a, SDL_Color b) {
 }  // namespace
 
 void GeometryBatch::Begin(SDL_Renderer* renderer) {
+    EndPicture();
     renderer_ = renderer;
     SDL_RendererInfo info;
     software_ =
@@ -133,8 +135,68 @@ bool GeometryBatch::AsRect(size_t first, Rect& rect) const {
     return true;
 }
 
+bool GeometryBatch::SdlRectangle(const int* prev, const int* cur) const {
+    // SDL_RenderGeometry's software path, as it stands: two triangles in a row sharing two
+    // corners, both with a right angle at their third corner between the first one's top-left and
+    // bottom-right corners (as it finds them), and one colour, are filled as a rectangle.
+    int shared = 0;
+    for (int j = 0; j < 3; ++j) shared += prev[j] == cur[0] || prev[j] == cur[1] || prev[j] == cur[2];
+    if (shared != 2) return false;
+    auto at = [this](int k) { return vertices_[static_cast<size_t>(k)].position; };
+    const SDL_FPoint p0 = at(cur[0]), p1 = at(cur[1]), p2 = at(cur[2]);
+    int a, b;
+    if (p0.x <= p1.x && p0.y <= p1.y)
+        a = p0.x <= p2.x && p0.y <= p2.y ? cur[0] : cur[2];
+    else
+        a = p1.x <= p2.x && p1.y <= p2.y ? cur[1] : cur[2];
+    if (p0.x >= p1.x && p0.y >= p1.y)
+        b = p0.x >= p2.x && p0.y >= p2.y ? cur[0] : cur[2];
+    else
+        b = p1.x >= p2.x && p1.y >= p2.y ? cur[1] : cur[2];
+    auto third = [a, b](const int* t) {
+        return t[0] != a && t[0] != b ? t[0] : t[1] != a && t[1] != b ? t[1] : t[2];
+    };
+    const int c = third(cur), c2 = third(prev);
+    const SDL_FPoint pa = at(a), pb = at(b);
+    auto square = [&](SDL_FPoint q) { return (pa.x == q.x && pb.y == q.y) || (pa.y == q.y && pb.x == q.x); };
+    if (!square(at(c)) || !square(at(c2))) return false;
+    const SDL_Color k = vertices_[static_cast<size_t>(a)].color;
+    for (int v : {b, c, c2})
+        if (!SameColor(vertices_[static_cast<size_t>(v)].color, k)) return false;
+    return true;
+}
+
+size_t GeometryBatch::PaintTriangles(size_t first, size_t end) {
+    if (!pictureOpen_ || gpu_ || blend_ != SDL_BLENDMODE_NONE || !clipped_ ||
+        !SDL_RectEquals(&clip_, &pictureArea_))
+        return first;
+    const int* prev = nullptr;
+    size_t t = first;
+    for (; t + 3 <= end; t += 3) {
+        const int* cur = &indices_[t];
+        const SDL_Vertex& v0 = vertices_[static_cast<size_t>(cur[0])];
+        const SDL_Vertex& v1 = vertices_[static_cast<size_t>(cur[1])];
+        const SDL_Vertex& v2 = vertices_[static_cast<size_t>(cur[2])];
+        if (!SpannableTriangle(v0, v1, v2)) break;
+        if (prev && SdlRectangle(prev, cur)) {
+            t -= 3;
+            break;
+        }
+        prev = cur;
+    }
+    for (size_t k = first; k < t; k += 3)
+        picture_.FillTriangle(vertices_[static_cast<size_t>(indices_[k])].position,
+                              vertices_[static_cast<size_t>(indices_[k + 1])].position,
+                              vertices_[static_cast<size_t>(indices_[k + 2])].position,
+                              vertices_[static_cast<size_t>(indices_[k])].color);
+    return t;
+}
+
 void GeometryBatch::DrawTriangles(size_t first, size_t end) {
     if (end <= first) return;
+    first = PaintTriangles(first, end);
+    if (end <= first) return;
+    EndPicture();
     if (!gpu_)
         SDL_SetRenderDrawBlendMode(renderer_, blend_);
     else
@@ -144,6 +206,7 @@ void GeometryBatch::DrawTriangles(size_t first, size_t end) {
 }
 
 void GeometryBatch::DrawRect(const Rect& r) {
+    EndPicture();
     const SDL_Color c = r.color;
     if (!gpu_) {
         // An opaque colour blended is the colour itself.
@@ -160,13 +223,16 @@ void GeometryBatch::DrawRect(const Rect& r) {
     const int w = static_cast<int>(r.dst.w), h = static_cast<int>(r.dst.h);
     const bool plain = c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
     if (w != r.src.w || h != r.src.h || !plain) {
-        Texture* copy = copies_.Get(renderer_, *texture_, r.src, w, h, c);
+        bool opaque = false;
+        Texture* copy = copies_.Get(renderer_, *texture_, r.src, w, h, c, &opaque);
         // Reading a render target back moves the renderer's target and back, which drops the clip.
         if (texture_->isRenderTarget())
             SDL_RenderSetClipRect(renderer_, clipApplied_ ? &appliedClip_ : nullptr);
         if (copy) {
             if (SDL_Texture* gpu = copy->Get(renderer_)) {
-                SDL_SetTextureBlendMode(gpu, blend_);
+                // Blending opaque pixels writes them as they are, and a plain copy is faster.
+                SDL_SetTextureBlendMode(
+                    gpu, opaque && blend_ == SDL_BLENDMODE_BLEND ? SDL_BLENDMODE_NONE : blend_);
                 SDL_RenderCopyF(renderer_, gpu, nullptr, &r.dst);
                 return;
             }
@@ -183,6 +249,7 @@ void GeometryBatch::DrawRect(const Rect& r) {
 void GeometryBatch::Fill(const SDL_Rect& rect, SDL_Color color, const SDL_Rect* clip) {
     if (!renderer_) return;
     Flush();
+    EndPicture();
     clipped_ = clip != nullptr;
     if (clip) clip_ = *clip;
     ApplyClip();
@@ -190,6 +257,33 @@ void GeometryBatch::Fill(const SDL_Rect& rect, SDL_Color color, const SDL_Rect* 
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
     SDL_RenderFillRect(renderer_, &rect);
+}
+
+void GeometryBatch::BeginPicture(const SDL_Rect& rect, SDL_Color color) {
+    if (!renderer_) return;
+    Flush();
+    EndPicture();
+    if (software_ && picture_.Begin(renderer_, rect, color)) {
+        pictureOpen_ = true;
+        pictureArea_ = rect;
+        return;
+    }
+    Fill(rect, color, &rect);
+}
+
+void GeometryBatch::EndPicture() {
+    if (!pictureOpen_) return;
+    pictureOpen_ = false;
+    SDL_Texture* texture = picture_.End();
+    if (!texture) return;
+    const bool wasClipped = clipped_;
+    const SDL_Rect wasClip = clip_;
+    clipped_ = true;
+    clip_ = pictureArea_;
+    ApplyClip();
+    SDL_RenderCopy(renderer_, texture, nullptr, &pictureArea_);
+    clipped_ = wasClipped;
+    clip_ = wasClip;
 }
 
 void GeometryBatch::EndFrame() {

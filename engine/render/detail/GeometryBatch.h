@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/detail/ScaledCopies.h"
+#include "engine/render/detail/SoftwarePicture.h"
 #include "engine/render/detail/SolidFills.h"
 
 namespace engine {
@@ -28,6 +29,12 @@ class GeometryBatch {
     void Flush();
     // Writes `color` (alpha included) over `rect` now, clipped to `clip` (null: not clipped).
     void Fill(const SDL_Rect& rect, SDL_Color color, const SDL_Rect* clip);
+    // Fills `rect` with `color` as Fill clipped to `rect` does. On the software renderer the fill,
+    // and the opaque one-colour triangles without texture drawn next in that clip (until anything
+    // else is), are painted by the CPU into one picture, copied at EndPicture: SDL's rasteriser
+    // would test every pixel of their boxes.
+    void BeginPicture(const SDL_Rect& rect, SDL_Color color);
+    void EndPicture();
     // Ends a frame: copies and fills unused for a while are let go.
     void EndFrame();
     // Batches drawn since Begin (the software renderer may split one into several calls).
@@ -42,6 +49,12 @@ class GeometryBatch {
     // The two triangles at indices_[first..first + 6) as an upright rectangle, when they are one.
     bool AsRect(size_t first, Rect& rect) const;
     void DrawTriangles(size_t first, size_t end);
+    // Paints the triangles from indices_[first] on into the open picture while SDL would fill them
+    // as triangles; returns where it stopped.
+    size_t PaintTriangles(size_t first, size_t end);
+    // Whether SDL_RenderGeometry fills triangle `cur` with `prev` (indices, the one before it in the
+    // same call) as a rectangle.
+    bool SdlRectangle(const int* prev, const int* cur) const;
     void DrawRect(const Rect& rect);
     void ApplyClip();
 
@@ -59,6 +72,9 @@ class GeometryBatch {
     std::vector<int> indices_;
     ScaledCopies copies_;
     SolidFills fills_;
+    SoftwarePicture picture_;
+    bool pictureOpen_ = false;
+    SDL_Rect pictureArea_{0, 0, 0, 0};
 };
 
 }  // namespace engine

@@ -17,7 +17,10 @@ class ScaledCopies {
     // `src` of `texture` scaled to w x h pixels (as the texture filters) and multiplied by `tint`;
     // null when the copy would be large or cannot be made, and the first frame it is asked for. A render
     // target's pixels are read back from `renderer`, which is left drawing into the target it was.
-    Texture* Get(SDL_Renderer* renderer, Texture& texture, const SDL_Rect& src, int w, int h, SDL_Color tint);
+    // `opaque` (when given) tells whether every pixel of the copy is opaque: blending it is
+    // copying it.
+    Texture* Get(SDL_Renderer* renderer, Texture& texture, const SDL_Rect& src, int w, int h, SDL_Color tint,
+                 bool* opaque = nullptr);
     // Copies unused for a while are let go.
     void EndFrame();
     size_t size() const { return entries_.size(); }
@@ -37,6 +40,7 @@ class ScaledCopies {
     struct Entry {
         std::shared_ptr<Texture> copy;
         uint64_t lastFrame = 0;
+        bool opaque = false;
     };
     std::unordered_map<Key, Entry, KeyHash> entries_;
     uint64_t frame_ = 0;

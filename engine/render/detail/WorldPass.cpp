@@ -188,6 +188,7 @@ void WorldPass::Draw(GeometryBatch& batch) {
         batch.AddTriangles(&verts_[it.first], it.count);
     }
     batch.Flush();
+    batch.EndPicture();
     for (const Outline& outline : outlines_) DrawOutline(batch, outline);
 }
 

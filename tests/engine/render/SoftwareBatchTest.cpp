@@ -6,11 +6,15 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <random>
+#include <vector>
 
 #include "engine/render/Color.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Texture.h"
 #include "engine/render/detail/GeometryBatch.h"
+#include "engine/render/detail/SoftwarePicture.h"
+#include "engine/render/detail/WorldPass.h"
 
 namespace grove::testing {
 namespace {
@@ -52,14 +56,15 @@ int MaxDifference(const Screen& a, const Screen& b, SDL_Rect area) {
     return worst;
 }
 
-// A 16 x 16 texture of four coloured quadrants, the bottom-right one half transparent.
-std::shared_ptr<Texture> Quadrants(bool linear) {
+// A 16 x 16 texture of four coloured quadrants, the bottom-right one half transparent unless
+// `opaque`.
+std::shared_ptr<Texture> Quadrants(bool linear, bool opaque = false) {
     auto t = Texture::Blank(16, 16, "quadrants");
     engine::Painter p(*t);
     p.FillRect(0, 0, 8, 8, Color(1, 0, 0));
     p.FillRect(8, 0, 8, 8, Color(0, 1, 0));
     p.FillRect(0, 8, 8, 8, Color(0, 0, 1));
-    p.FillRect(8, 8, 8, 8, Color(1, 1, 1, 0.5f));
+    p.FillRect(8, 8, 8, 8, Color(1, 1, 1, opaque ? 1.0f : 0.5f));
     t->SetLinearFilter(linear);
     return t;
 }
@@ -73,6 +78,7 @@ struct QuadCase {
     float turn;  // radians the quad is turned about its centre
     bool clipped;
     int tolerance;
+    bool opaque = false;  // the texture's pixels
 };
 
 class SoftwareBatchQuads : public ::testing::TestWithParam<QuadCase> {};
@@ -90,7 +96,7 @@ SDL_Vertex Corner(const QuadCase& c, float fx, float fy) {
 // never reshapes it.
 TEST_P(SoftwareBatchQuads, PaintWhatTheTrianglesPaint) {
     const QuadCase& c = GetParam();
-    auto texture = c.textured ? Quadrants(c.linear) : nullptr;
+    auto texture = c.textured ? Quadrants(c.linear, c.opaque) : nullptr;
     const SDL_Vertex quad[4] = {Corner(c, 0, 0), Corner(c, 1, 0), Corner(c, 1, 1), Corner(c, 0, 1)};
     const SDL_Rect clip{20, 24, 40, 30};
     Screen batched, reference;
@@ -165,6 +171,29 @@ INSTANTIATE_TEST_SUITE_P(
             "ScaledFaded", true, true, {8, 10, 70, 52}, {0, 0}, {1, 1}, {255, 255, 255, 120}, 0, false, 3},
         QuadCase{"ScaledInAClip", true, true, {8, 10, 70, 52}, {0, 0}, {1, 1}, kWhite, 0, true, 3},
         QuadCase{"Turned", true, true, {20, 20, 40, 40}, {0, 0}, {1, 1}, kWhite, 0.3f, false, 0},
+        QuadCase{"ScaledNearestAtAFraction",
+                 true,
+                 false,
+                 {7.6f, 10.3f, 70.8f, 52.5f},
+                 {0, 0},
+                 {1, 1},
+                 kWhite,
+                 0,
+                 false,
+                 3},
+        QuadCase{"ScaledNearestInAClip", true, false, {8, 10, 70, 52}, {0, 0}, {1, 1}, kWhite, 0, true, 3},
+        QuadCase{"ScaledOpaque", true, true, {8, 10, 70, 52}, {0, 0}, {1, 1}, kWhite, 0, false, 0, true},
+        QuadCase{"ScaledOpaqueTinted",
+                 true,
+                 false,
+                 {8, 10, 70, 52},
+                 {0, 0},
+                 {1, 1},
+                 {255, 128, 64, 255},
+                 0,
+                 false,
+                 3,
+                 true},
         QuadCase{
             "TurnedFill", false, true, {20, 20, 40, 40}, {0, 0}, {0, 0}, {30, 200, 90, 255}, 0.3f, false, 0}),
     [](const ::testing::TestParamInfo<QuadCase>& info) { return std::string(info.param.name); });
@@ -210,6 +239,202 @@ TEST(SoftwareBatchTest, FillWritesTheColourInsideTheClip) {
     EXPECT_EQ(screen.At(25, 25), 0x800A141Eu);
     EXPECT_EQ(screen.At(15, 15), kBackground);
     EXPECT_EQ(screen.At(35, 25), kBackground);
+}
+
+// Loose triangles in three colours, some with corner colours, and a skewed grid of quads whose
+// edges are shared, corners on whole and half pixels.
+std::vector<SDL_Vertex> MixedTriangles(bool cornerColours) {
+    std::mt19937 random(17);
+    auto coord = [&random](float lo, float hi) {
+        return std::uniform_real_distribution<float>(lo, hi)(random);
+    };
+    const SDL_Color palette[3] = {{200, 40, 90, 255}, {30, 160, 60, 255}, {10, 20, 30, 128}};
+    std::vector<SDL_Vertex> tris;
+    auto add = [&tris](SDL_FPoint a, SDL_FPoint b, SDL_FPoint p, SDL_Color ca, SDL_Color cb, SDL_Color cp) {
+        tris.push_back({a, ca, {0, 0}});
+        tris.push_back({b, cb, {0, 0}});
+        tris.push_back({p, cp, {0, 0}});
+    };
+    for (int row = 0; row < 6; ++row)
+        for (int col = 0; col < 6; ++col) {
+            auto at = [](int i, int j) {
+                return SDL_FPoint{4.0f + i * 14.0f + j * 3.5f, 6.0f + j * 13.0f + i * 2.0f};
+            };
+            SDL_FPoint p00 = at(col, row), p10 = at(col + 1, row), p11 = at(col + 1, row + 1),
+                       p01 = at(col, row + 1);
+            SDL_Color k = palette[(row * 6 + col) % 5 < 3 ? 0 : 1];
+            add(p00, p10, p11, k, k, k);
+            add(p00, p11, p01, k, k, k);
+        }
+    for (int i = 0; i < 60; ++i) {
+        SDL_FPoint a{coord(-30, kSize + 30), coord(-30, kSize + 30)};
+        SDL_FPoint b{a.x + coord(-40, 40), a.y + coord(-40, 40)},
+            p{a.x + coord(-40, 40), a.y + coord(-40, 40)};
+        SDL_Color k = palette[i % 3];
+        add(a, b, p, k, cornerColours && i % 7 == 3 ? palette[(i + 1) % 3] : k, k);
+    }
+    add({10, 10}, {50, 10}, {10, 10}, palette[0], palette[0], palette[0]);  // no area
+    // Right triangles with upright sides, either winding.
+    add({60.5f, 70}, {90, 70}, {60.5f, 93.7f}, palette[1], palette[1], palette[1]);
+    add({40, 60}, {40, 90.2f}, {20.3f, 90.2f}, palette[0], palette[0], palette[0]);
+    return tris;
+}
+
+int DifferingPixels(const Screen& a, const Screen& b) {
+    int differing = 0;
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) differing += a.At(x, y) != b.At(x, y);
+    return differing;
+}
+
+int DrawnPixels(const Screen& s) {
+    int drawn = 0;
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) drawn += s.At(x, y) != kBackground;
+    return drawn;
+}
+
+// A picture paints every pixel as SDL's background fill and rasteriser give it, inside its area
+// and a viewport too, shared edges once.
+struct PictureCase {
+    const char* name;
+    SDL_Rect area;
+    bool viewport;
+};
+
+class SoftwarePictureTriangles : public ::testing::TestWithParam<PictureCase> {};
+
+TEST_P(SoftwarePictureTriangles, PaintThePixelsSdlPaints) {
+    const PictureCase& c = GetParam();
+    const std::vector<SDL_Vertex> tris = MixedTriangles(false);
+    const SDL_Color background{90, 90, 200, 255};
+    const SDL_Rect viewport{7, 5, 70, 80};
+    Screen painted, reference;
+    for (Screen* s : {&painted, &reference})
+        if (c.viewport) SDL_RenderSetViewport(s->sdl, &viewport);
+
+    {
+        engine::SoftwarePicture picture;
+        ASSERT_TRUE(picture.Begin(painted.sdl, c.area, background));
+        for (size_t v = 0; v + 2 < tris.size(); v += 3)
+            picture.FillTriangle(tris[v].position, tris[v + 1].position, tris[v + 2].position, tris[v].color);
+        SDL_RenderSetClipRect(painted.sdl, &c.area);
+        SDL_RenderCopy(painted.sdl, picture.End(), nullptr, &c.area);
+        SDL_RenderFlush(painted.sdl);
+    }
+
+    SDL_RenderSetClipRect(reference.sdl, &c.area);
+    SDL_SetRenderDrawBlendMode(reference.sdl, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(reference.sdl, background.r, background.g, background.b, background.a);
+    SDL_RenderFillRect(reference.sdl, &c.area);
+    SDL_RenderGeometry(reference.sdl, nullptr, tris.data(), static_cast<int>(tris.size()), nullptr, 0);
+    SDL_RenderFlush(reference.sdl);
+
+    EXPECT_EQ(DifferingPixels(painted, reference), 0);
+    EXPECT_GT(DrawnPixels(reference), 1000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SoftwarePictureTriangles,
+                         ::testing::Values(PictureCase{"Whole", {0, 0, kSize, kSize}, false},
+                                           PictureCase{"Part", {13, 9, 57, 61}, false},
+                                           PictureCase{"InAViewport", {0, 0, 70, 80}, true},
+                                           PictureCase{"PartOfAViewport", {13, 9, 40, 61}, true}),
+                         [](const ::testing::TestParamInfo<PictureCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// The same with triangles given to the batch as they come: the picture stops where SDL would
+// not fill a triangle as one (corner colours, two it takes for a rectangle although they are not
+// one), and SDL draws the rest.
+TEST(SoftwareBatchTest, PictureStopsWhereSdlFillsOtherwise) {
+    std::vector<SDL_Vertex> tris = MixedTriangles(false);
+    const SDL_Color k{120, 60, 200, 255};
+    tris.insert(tris.end(), {{{5, 80}, k, {}}, {{40, 70}, {0, 0, 0, 255}, {}}, {{20, 95}, k, {}}});
+    // Halves sharing two corners next to each other: SDL fills their box whole.
+    const SDL_Vertex halves[6] = {{{30, 40}, k, {}}, {{30, 60}, k, {}}, {{70, 40}, k, {}},
+                                  {{30, 40}, k, {}}, {{70, 60}, k, {}}, {{30, 60}, k, {}}};
+    tris.insert(tris.end() - 9, halves, halves + 6);
+    const SDL_Rect area{3, 2, 88, 90};
+    const SDL_Color background{90, 90, 200, 255};
+    auto draw = [&](Screen& screen, bool picture) {
+        GeometryBatch batch;
+        batch.Begin(screen.sdl);
+        if (picture)
+            batch.BeginPicture(area, background);
+        else
+            batch.Fill(area, background, &area);
+        ASSERT_TRUE(batch.SetState(nullptr, SDL_BLENDMODE_NONE, &area));
+        batch.AddTriangles(tris.data(), static_cast<int>(tris.size()));
+        batch.Flush();
+        batch.EndPicture();
+        SDL_RenderFlush(screen.sdl);
+    };
+    Screen pictured, filled;
+    draw(pictured, true);
+    draw(filled, false);
+    EXPECT_EQ(DifferingPixels(pictured, filled), 0);
+    EXPECT_EQ(filled.At(66, 50), 0xFF783CC8u);  // in neither half
+}
+
+// A batch paints its background and the opaque one-colour triangles drawn first into a picture:
+// the frame is the one it draws after a fill, whatever follows (halves of an upright rectangle,
+// right triangles SDL keeps as triangles, corner colours, blending, textures).
+TEST(SoftwareBatchTest, WorldBackgroundPictureDrawsWhatTheBatchDraws) {
+    engine::CameraView view;
+    view.pixels = {4, 6, 84, 80};
+    view.tanHalfX = view.tanHalfY = 0.6f;
+    const SDL_Color background{20, 30, 160, 255};
+    auto quadrants = Quadrants(false);
+    auto build = [&](engine::WorldPass& pass) {
+        pass.Begin(view);
+        const Color grass = Color::FromBytes(40, 170, 60), lane = Color::FromBytes(60, 190, 80);
+        // A ground of cells below the eye, its centre column on the view's middle.
+        for (int row = 0; row < 8; ++row)
+            for (int col = -4; col < 4; ++col) {
+                float x0 = col * 1.0f, x1 = x0 + 1, z0 = 2 + row * 1.5f, z1 = z0 + 1.5f;
+                Color k = (col + row) % 2 ? grass : lane;
+                engine::WorldVertex a{{x0, -2, z0}, k, {}}, b{{x1, -2, z0}, k, {}}, p{{x1, -2, z1}, k, {}},
+                    q{{x0, -2, z1}, k, {}};
+                pass.Add(a, b, p, -100, (z0 + z1) / 2, nullptr, false);
+                pass.Add(a, p, q, -100, (z0 + z1) / 2, nullptr, false);
+            }
+        // A wall facing the eye: an upright rectangle in two halves, then the same again, items apart.
+        const Color wall = Color::FromBytes(150, 100, 60);
+        engine::WorldVertex w0{{-1, 1, 6}, wall, {}}, w1{{1, 1, 6}, wall, {}}, w2{{1, -1, 6}, wall, {}},
+            w3{{-1, -1, 6}, wall, {}};
+        pass.Add(w0, w1, w2, -99, 6, nullptr, false);
+        pass.Add(w0, w2, w3, -99, 6, nullptr, false);
+        // A shaded face, a translucent one and a textured one.
+        pass.Add({{-2, 0, 5}, Color(1, 0, 0), {}}, {{0, 2, 5}, Color(0, 1, 0), {}},
+                 {{1, -1, 4}, Color(0, 0, 1), {}}, 0, 5, nullptr, false);
+        pass.Add({{-1, -1, 4}, Color(1, 1, 1, 0.5f), {}}, {{2, 0, 4}, Color(1, 1, 1, 0.5f), {}},
+                 {{0, 1.5f, 4}, Color(1, 1, 1, 0.5f), {}}, 0, 4, nullptr, true);
+        pass.Add({{0, 0, 3}, Color::White(), {0, 0}}, {{1, 0, 3}, Color::White(), {1, 0}},
+                 {{1, -1, 3}, Color::White(), {1, 1}}, 0, 3, quadrants.get(), true);
+    };
+    Screen pictured, filled;
+    {
+        engine::WorldPass pass;
+        GeometryBatch batch;
+        build(pass);
+        batch.Begin(pictured.sdl);
+        batch.BeginPicture(view.pixels, background);
+        pass.Draw(batch);
+        SDL_RenderFlush(pictured.sdl);
+        Texture::ReleaseAll(pictured.sdl);
+    }
+    {
+        engine::WorldPass pass;
+        GeometryBatch batch;
+        build(pass);
+        batch.Begin(filled.sdl);
+        batch.Fill(view.pixels, background, &view.pixels);
+        pass.Draw(batch);
+        SDL_RenderFlush(filled.sdl);
+        Texture::ReleaseAll(filled.sdl);
+    }
+    EXPECT_EQ(DifferingPixels(pictured, filled), 0);
+    EXPECT_GT(DrawnPixels(filled), 3000);
 }
 
 }  // namespace
