@@ -16,11 +16,13 @@ class Transform : public Component {
 
     const glm::vec3& localPosition() const { return localPosition_; }
     void SetLocalPosition(const glm::vec3& p) {
+        if (p == localPosition_) return;
         localPosition_ = p;
         LocalChanged();
     }
     const glm::quat& localRotation() const { return localRotation_; }
     void SetLocalRotation(const glm::quat& q) {
+        if (q == localRotation_) return;
         localRotation_ = q;
         LocalChanged();
     }
@@ -28,6 +30,7 @@ class Transform : public Component {
     void SetLocalEulerAngles(const glm::vec3& degrees);
     const glm::vec3& localScale() const { return localScale_; }
     void SetLocalScale(const glm::vec3& s) {
+        if (s == localScale_) return;
         localScale_ = s;
         LocalChanged();
     }
