@@ -145,20 +145,25 @@ class GameObject final : public Object {
         int count;
         void* first;
     };
-    static constexpr int kRecent = 8;
+    static constexpr unsigned kRecent = 8;
     template <class T>
     ComponentLookup Lookup() const {
         const int type = detail::ComponentTypeId<T>();
-        ComponentLookup& recent = recent_[static_cast<size_t>(type % kRecent)];
-        if (recent.type == type) return recent;
+        ComponentLookup& recent = recent_[static_cast<unsigned>(type) % kRecent];
+        if (recent.type == type) [[likely]]
+            return recent;
+        return recent = LookupInList<T>(type);
+    }
+    template <class T>
+    [[gnu::noinline]] ComponentLookup LookupInList(int type) const {
         for (const ComponentLookup& l : lookups_)
-            if (l.type == type) return recent = l;
+            if (l.type == type) return l;
         ComponentLookup l{type, 0, nullptr};
         for (auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get()); t && l.count++ == 0)
                 l.first = const_cast<void*>(static_cast<const void*>(t));
         lookups_.push_back(l);
-        return recent = l;
+        return l;
     }
     void ForgetLookups() const;
     template <class T>

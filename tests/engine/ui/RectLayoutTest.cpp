@@ -251,5 +251,25 @@ TEST_F(UiFixture, GridPlacesCellsInRowsAlignedInTheMiddle) {
     EXPECT_FLOAT_EQ(grid->PreferredSize(1), 80 * 2 + 20);
 }
 
+// Layouts run parents first, in an order kept between frames: moving a group under another one
+// must put it after its new parent at once, or its rows keep the old width for a frame.
+TEST_F(UiFixture, AGroupMovedUnderAnotherIsLaidOutAfterItInTheSameFrame) {
+    Canvas* canvas = MakeCanvas();
+    auto* holder = MakeRect("Holder", canvas->transform(), {0, 0}, {400, 400});
+    auto* outer = MakeRect("Outer", holder, {0, 0}, {300, 300});
+    auto* outerGroup = outer->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
+    outerGroup->childControlWidth = true;
+    outerGroup->padding = {20, 20, 0, 0};
+    auto* inner = MakeRect("Inner", canvas->transform(), {0, 0}, {100, 100});
+    inner->gameObject()->AddComponent<engine::VerticalLayoutGroup>()->childControlWidth = true;
+    auto* row = MakeRect("Row", inner, {0, 0}, {10, 30});
+    StepFrames(1);
+    ASSERT_FLOAT_EQ(row->rect().width, 100);
+    inner->SetParent(outer, false);
+    StepFrames(1);
+    EXPECT_FLOAT_EQ(inner->rect().width, 260);
+    EXPECT_FLOAT_EQ(row->rect().width, 260);
+}
+
 }  // namespace
 }  // namespace grove::testing
