@@ -18,6 +18,27 @@ std::optional<std::string>& Override() {
     }
     return path;
 }
+
+// The trace file stays open between lines (opening it for each line cost more than the line);
+// each line is flushed at once, so what was sent is on file if the game is killed.
+struct Sink {
+    std::string path;
+    std::ofstream out;
+    void Close() {
+        out.close();
+        out.clear();
+        path.clear();
+    }
+};
+Sink& OpenSink() {
+    static Sink sink;
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        engine::Statics::OnReset([] { sink.Close(); });
+    }
+    return sink;
+}
 }  // namespace
 
 void DesktopAnalytics::SetFile(const std::string& path) {
@@ -40,13 +61,19 @@ void DesktopAnalytics::Write(const std::string& service, const std::string& even
     std::string path = file();
     // No data folder (a unit test): the event goes nowhere.
     if (path.empty()) return;
-    std::ofstream out(path, std::ios::app);
-    if (!out) {
-        // Analytics must never stop the game.
-        engine::Log::Warning("Analytics: cannot append to " + path);
-        return;
+    Sink& sink = OpenSink();
+    if (sink.path != path) {
+        sink.Close();
+        sink.out.open(path, std::ios::app);
+        sink.path = path;
     }
-    out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    if (sink.out)
+        sink.out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n' << std::flush;
+    if (!sink.out) {
+        // Analytics must never stop the game; the next line tries the file afresh.
+        engine::Log::Warning("Analytics: cannot append to " + path);
+        sink.Close();
+    }
 }
 
 }  // namespace grove
