@@ -58,7 +58,8 @@ class Behaviour : public Component {
     bool started_ = false;
     bool destroyed_ = false;
     int liveIndex_ = -1;
-    unsigned frameHooks_ = 0;  // frameHooks(), read when it goes live
+    unsigned frameHooks_ = 0;                                 // frameHooks(), read when it goes live
+    int phaseIndex_[detail::kFrameHookCount] = {-1, -1, -1};  // place in the World's list per hook
 };
 
 }  // namespace engine

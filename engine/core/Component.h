@@ -12,7 +12,9 @@ class GameObject;
 class Transform;
 
 namespace detail {
+// Hook h is bit 1 << h; the World keeps one list of live behaviours per hook.
 enum FrameHook : unsigned { kUpdateHook = 1, kFixedUpdateHook = 2, kLateUpdateHook = 4 };
+inline constexpr int kFrameHookCount = 3;
 // T's hook is Behaviour's own empty one. An override that cannot be named from here (one that is
 // not public) does not count as empty.
 template <class T>

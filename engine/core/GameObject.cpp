@@ -1,6 +1,7 @@
 #include "engine/core/GameObject.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
@@ -57,10 +58,22 @@ GameObject::~GameObject() {
     while (!components_.empty()) {
         std::unique_ptr<Component> last = std::move(components_.back());
         components_.pop_back();
-        lookups_.clear();
+        ForgetLookups();
         last.reset();
     }
+    ForgetLookups();
+}
+
+namespace detail {
+int NextComponentTypeId() {
+    static std::atomic<int> next{0};
+    return next++;
+}
+}  // namespace detail
+
+void GameObject::ForgetLookups() const {
     lookups_.clear();
+    recent_ = EmptyRecent();
 }
 
 Scene* GameObject::scene() const {
@@ -73,7 +86,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(component));
-    lookups_.clear();
+    ForgetLookups();
     if (auto* b = dynamic_cast<Behaviour*>(raw)) World::Refresh(b);
     return raw;
 }
@@ -85,7 +98,7 @@ void GameObject::RemoveComponent(Component* component) {
     if (it == components_.end()) return;
     std::unique_ptr<Component> owned = std::move(*it);
     components_.erase(it);
-    lookups_.clear();
+    ForgetLookups();
 }
 
 void GameObject::SetActive(bool active) {

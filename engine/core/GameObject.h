@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,9 +16,14 @@ class Scene;
 class Behaviour;
 
 namespace detail {
-// One address per queried type: the key of an object's component lookups.
+int NextComponentTypeId();
+// A small number per queried type, handed out in the order of first use: the key of an object's
+// component lookups.
 template <class T>
-inline constexpr char kComponentKey = 0;
+int ComponentTypeId() {
+    static const int id = NextComponentTypeId();
+    return id;
+}
 }  // namespace detail
 
 // A node of the scene: active flag, layer, components (the first is always its Transform) and,
@@ -132,35 +138,48 @@ class GameObject final : public Object {
 
     // The answer to "components of type T" for one T: the first match and how many there are.
     // Kept per queried type until the component list changes, so queries made every frame cost a
-    // few pointer compares instead of a cast per component.
+    // compare or a short scan instead of a cast per component. The last answer for each type id
+    // modulo kRecent sits in a slot of its own, in front of the full list.
     struct ComponentLookup {
-        const void* key;
-        void* first;
+        int type;
         int count;
+        void* first;
     };
+    static constexpr unsigned kRecent = 8;
     template <class T>
     ComponentLookup Lookup() const {
-        const void* key = &detail::kComponentKey<T>;
-        for (size_t i = 0; i < lookups_.size(); ++i) {
-            if (lookups_[i].key != key) continue;
-            // The types asked for most often end up first.
-            if (i > 0) std::swap(lookups_[i], lookups_[i - 1]);
-            return lookups_[i > 0 ? i - 1 : 0];
-        }
-        ComponentLookup l{key, nullptr, 0};
+        const int type = detail::ComponentTypeId<T>();
+        ComponentLookup& recent = recent_[static_cast<unsigned>(type) % kRecent];
+        if (recent.type == type) [[likely]]
+            return recent;
+        return recent = LookupInList<T>(type);
+    }
+    template <class T>
+    [[gnu::noinline]] ComponentLookup LookupInList(int type) const {
+        for (const ComponentLookup& l : lookups_)
+            if (l.type == type) return l;
+        ComponentLookup l{type, 0, nullptr};
         for (auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get()); t && l.count++ == 0)
                 l.first = const_cast<void*>(static_cast<const void*>(t));
         lookups_.push_back(l);
         return l;
     }
+    void ForgetLookups() const;
     template <class T>
     void AppendComponents(std::vector<T*>& out) const {
         ForEachComponent<T>([&out](T* t) { out.push_back(t); });
     }
 
     std::vector<std::unique_ptr<Component>> components_;
-    mutable std::vector<ComponentLookup> lookups_;  // cleared whenever components_ changes
+    // Both forgotten whenever components_ changes.
+    mutable std::vector<ComponentLookup> lookups_;
+    mutable std::array<ComponentLookup, kRecent> recent_ = EmptyRecent();
+    static constexpr std::array<ComponentLookup, kRecent> EmptyRecent() {
+        std::array<ComponentLookup, kRecent> empty{};
+        for (auto& l : empty) l = {-1, 0, nullptr};
+        return empty;
+    }
     Transform* transform_ = nullptr;
     Scene* rootScene_ = nullptr;  // set while this object is a root
     bool activeSelf_ = true;

@@ -5,20 +5,16 @@
 namespace engine {
 namespace {
 
-struct Slot {
-    Object* obj = nullptr;
-    uint32_t generation = 1;
-};
-
 struct ObjectTable {
-    std::vector<Slot> slots;
+    std::vector<detail::ObjectSlot> slots;
     std::vector<uint32_t> freeSlots;
     int nextInstanceId = 1;
 };
 
+// Never destroyed: objects may outlive the statics at process exit.
 ObjectTable& Table() {
-    static ObjectTable table;
-    return table;
+    static ObjectTable* table = new ObjectTable;
+    return *table;
 }
 
 }  // namespace
@@ -42,6 +38,8 @@ void Object::Register() {
     } else {
         slot_ = static_cast<uint32_t>(t.slots.size());
         t.slots.emplace_back();
+        detail::objectSlots = t.slots.data();
+        detail::objectSlotCount = static_cast<uint32_t>(t.slots.size());
     }
     t.slots[slot_].obj = this;
     generation_ = t.slots[slot_].generation;
@@ -49,20 +47,11 @@ void Object::Register() {
 
 Object::~Object() {
     ObjectTable& t = Table();
-    Slot& s = t.slots[slot_];
+    detail::ObjectSlot& s = t.slots[slot_];
     s.obj = nullptr;
     // Generation 0 means "never set" in a Ref, so skip it on wrap-around.
     if (++s.generation == 0) s.generation = 1;
     t.freeSlots.push_back(slot_);
 }
-
-namespace detail {
-Object* ResolveObject(uint32_t slot, uint32_t generation) {
-    ObjectTable& t = Table();
-    if (slot >= t.slots.size()) return nullptr;
-    const Slot& s = t.slots[slot];
-    return s.generation == generation ? s.obj : nullptr;
-}
-}  // namespace detail
 
 }  // namespace engine

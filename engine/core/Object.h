@@ -34,8 +34,20 @@ class Object {
 };
 
 namespace detail {
+struct ObjectSlot {
+    Object* obj = nullptr;
+    uint32_t generation = 1;
+};
+// The object table's slots as the table last placed them (Object.cpp keeps both up to date), so
+// that resolving a Ref, done everywhere every frame, is a bounds check and a compare.
+inline ObjectSlot* objectSlots = nullptr;
+inline uint32_t objectSlotCount = 0;
 // The live object at (slot, generation), or null.
-Object* ResolveObject(uint32_t slot, uint32_t generation);
+inline Object* ResolveObject(uint32_t slot, uint32_t generation) {
+    if (slot >= objectSlotCount) return nullptr;
+    const ObjectSlot& s = objectSlots[slot];
+    return s.generation == generation ? s.obj : nullptr;
+}
 }  // namespace detail
 
 // Weak handle that reads as null once its object is destroyed.

@@ -55,21 +55,17 @@ void Transform::SetLocalEulerAngles(const glm::vec3& d) {
     SetLocalRotation(FromEuler(d));
 }
 
-const glm::mat4& Transform::localMatrix() const {
-    if (localDirty_) {
-        local_ = glm::translate(glm::mat4(1.0f), localPosition_);
-        local_ *= glm::mat4_cast(localRotation_);
-        local_ = glm::scale(local_, localScale_);
-        localDirty_ = false;
-    }
+const glm::mat4& Transform::ComputeLocal() const {
+    local_ = glm::translate(glm::mat4(1.0f), localPosition_);
+    local_ *= glm::mat4_cast(localRotation_);
+    local_ = glm::scale(local_, localScale_);
+    localDirty_ = false;
     return local_;
 }
 
-const glm::mat4& Transform::localToWorldMatrix() const {
-    if (worldDirty_) {
-        world_ = parent_ ? parent_->localToWorldMatrix() * localMatrix() : localMatrix();
-        worldDirty_ = false;
-    }
+const glm::mat4& Transform::ComputeWorld() const {
+    world_ = parent_ ? parent_->localToWorldMatrix() * localMatrix() : localMatrix();
+    worldDirty_ = false;
     return world_;
 }
 

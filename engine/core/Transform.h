@@ -16,11 +16,13 @@ class Transform : public Component {
 
     const glm::vec3& localPosition() const { return localPosition_; }
     void SetLocalPosition(const glm::vec3& p) {
+        if (p == localPosition_) return;
         localPosition_ = p;
         LocalChanged();
     }
     const glm::quat& localRotation() const { return localRotation_; }
     void SetLocalRotation(const glm::quat& q) {
+        if (q == localRotation_) return;
         localRotation_ = q;
         LocalChanged();
     }
@@ -28,6 +30,7 @@ class Transform : public Component {
     void SetLocalEulerAngles(const glm::vec3& degrees);
     const glm::vec3& localScale() const { return localScale_; }
     void SetLocalScale(const glm::vec3& s) {
+        if (s == localScale_) return;
         localScale_ = s;
         LocalChanged();
     }
@@ -47,8 +50,8 @@ class Transform : public Component {
     void Translate(const glm::vec3& worldDelta) { SetPosition(position() + worldDelta); }
 
     // Both kept until the local values of this transform or of one above it change.
-    const glm::mat4& localMatrix() const;
-    const glm::mat4& localToWorldMatrix() const;
+    const glm::mat4& localMatrix() const { return localDirty_ ? ComputeLocal() : local_; }
+    const glm::mat4& localToWorldMatrix() const { return worldDirty_ ? ComputeWorld() : world_; }
     glm::mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
     glm::vec3 TransformPoint(const glm::vec3& p) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& p) const;
@@ -87,6 +90,8 @@ class Transform : public Component {
 
   private:
     friend class GameObject;
+    const glm::mat4& ComputeLocal() const;
+    const glm::mat4& ComputeWorld() const;
     void DetachFromParent();
     void LocalChanged() {
         localDirty_ = true;

@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <memory>
 #include <typeinfo>
@@ -34,6 +35,9 @@ struct WorldState {
     int buildDepth = 0;
     std::vector<Ref<Behaviour>> pendingAwake;
     std::vector<Behaviour*> live;
+    // The live behaviours with each frame hook (Update, FixedUpdate, LateUpdate), in live order,
+    // so a phase visits only those that have something to run.
+    std::array<std::vector<Behaviour*>, detail::kFrameHookCount> phases;
     bool liveHoles = false;
     std::vector<Ref<Behaviour>> pendingStart;
     std::vector<InvokeEntry> invokes;
@@ -57,15 +61,12 @@ std::string TypeName(const Object* obj) {
     return type;
 }
 
-void CompactLive() {
-    auto& w = W();
-    if (!w.liveHoles) return;
-    std::vector<Behaviour*> next;
-    next.reserve(w.live.size());
-    for (Behaviour* b : w.live)
-        if (b) next.push_back(b);
-    w.live.swap(next);
-    w.liveHoles = false;
+unsigned PhaseBit(int phase) {
+    return 1u << static_cast<unsigned>(phase);
+}
+
+void Compact(std::vector<Behaviour*>& list) {
+    list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
 }
 
 }  // namespace
@@ -120,6 +121,11 @@ void World::Refresh(Behaviour* b) {
         b->liveIndex_ = static_cast<int>(w.live.size());
         b->frameHooks_ = b->frameHooks();
         w.live.push_back(b);
+        for (int phase = 0; phase < detail::kFrameHookCount; ++phase) {
+            if (!(b->frameHooks_ & PhaseBit(phase))) continue;
+            b->phaseIndex_[phase] = static_cast<int>(w.phases[phase].size());
+            w.phases[phase].push_back(b);
+        }
         if (!b->started_) w.pendingStart.emplace_back(b);
         Guard("OnEnable", b, [b] { b->OnEnable(); });
     } else if (!want && b->onEnableCalled_) {
@@ -136,6 +142,12 @@ void World::Unregister(Behaviour* b) {
         w.liveHoles = true;
     }
     b->liveIndex_ = -1;
+    for (int phase = 0; phase < detail::kFrameHookCount; ++phase) {
+        int& i = b->phaseIndex_[phase];
+        auto& list = w.phases[phase];
+        if (i >= 0 && i < static_cast<int>(list.size()) && list[i] == b) list[i] = nullptr;
+        i = -1;
+    }
 }
 
 void World::OnBehaviourDestroyed(Behaviour* b) {
@@ -228,7 +240,6 @@ void World::RunDestroys() {
     w.destroys.erase(it, w.destroys.end());
     for (auto& r : due)
         if (Object* o = r.get()) DestroyImmediate(o);
-    CompactLive();
     ReindexLive();
     w.invokes.erase(
         std::remove_if(w.invokes.begin(), w.invokes.end(), [](const InvokeEntry& e) { return !e.alive; }),
@@ -237,7 +248,15 @@ void World::RunDestroys() {
 
 void World::ReindexLive() {
     auto& w = W();
+    if (!w.liveHoles) return;
+    w.liveHoles = false;
+    Compact(w.live);
     for (size_t i = 0; i < w.live.size(); ++i) w.live[i]->liveIndex_ = static_cast<int>(i);
+    for (int phase = 0; phase < detail::kFrameHookCount; ++phase) {
+        auto& list = w.phases[phase];
+        Compact(list);
+        for (size_t i = 0; i < list.size(); ++i) list[i]->phaseIndex_[phase] = static_cast<int>(i);
+    }
 }
 
 void World::RunStarts() {
@@ -263,13 +282,13 @@ void World::RunStarts() {
     }
 }
 
-void World::RunPhase(const char* what, void (Behaviour::*hook)(), unsigned hookBit) {
-    auto& w = W();
+void World::RunPhase(const char* what, void (Behaviour::*hook)(), int phase) {
+    auto& list = W().phases[phase];
     // Behaviours enabled during the phase are appended and not started yet, so they wait.
-    size_t n = w.live.size();
-    for (size_t i = 0; i < n && i < w.live.size(); ++i) {
-        Behaviour* b = w.live[i];
-        if (!b || !b->started_ || !(b->frameHooks_ & hookBit)) continue;
+    size_t n = list.size();
+    for (size_t i = 0; i < n && i < list.size(); ++i) {
+        Behaviour* b = list[i];
+        if (!b || !b->started_) continue;
         try {
             (b->*hook)();
         } catch (const std::exception& e) {
@@ -281,13 +300,13 @@ void World::RunPhase(const char* what, void (Behaviour::*hook)(), unsigned hookB
 }
 
 void World::RunUpdate() {
-    RunPhase("Update", &Behaviour::Update, detail::kUpdateHook);
+    RunPhase("Update", &Behaviour::Update, kUpdatePhase);
 }
 void World::RunFixedUpdate() {
-    RunPhase("FixedUpdate", &Behaviour::FixedUpdate, detail::kFixedUpdateHook);
+    RunPhase("FixedUpdate", &Behaviour::FixedUpdate, kFixedUpdatePhase);
 }
 void World::RunLateUpdate() {
-    RunPhase("LateUpdate", &Behaviour::LateUpdate, detail::kLateUpdateHook);
+    RunPhase("LateUpdate", &Behaviour::LateUpdate, kLateUpdatePhase);
 }
 
 void World::BroadcastFocus(bool hasFocus) {
@@ -355,6 +374,7 @@ void World::Reset() {
     auto& w = W();
     w.pendingAwake.clear();
     w.live.clear();
+    for (auto& list : w.phases) list.clear();
     w.liveHoles = false;
     w.pendingStart.clear();
     w.invokes.clear();

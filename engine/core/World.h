@@ -64,7 +64,9 @@ class World {
     friend class GameObject;
     static void Unregister(Behaviour* b);
     static void ReindexLive();
-    static void RunPhase(const char* what, void (Behaviour::*hook)(), unsigned hookBit);
+    // Indices of the frame hooks' lists (hook bit 1 << phase).
+    static constexpr int kUpdatePhase = 0, kFixedUpdatePhase = 1, kLateUpdatePhase = 2;
+    static void RunPhase(const char* what, void (Behaviour::*hook)(), int phase);
     static void CollectBehaviours(GameObject* go, std::vector<Ref<Behaviour>>& out);
     static void OnBehaviourDestroyed(Behaviour* b);
 };

@@ -26,6 +26,10 @@ Collider::~Collider() {
     Physics::Unregister(this);
 }
 
+void Collider::OnEnable() {
+    Physics::Wake(this);
+}
+
 void Collider::OnDisable() {
     ++disables_;
 }

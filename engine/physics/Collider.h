@@ -47,6 +47,7 @@ class Collider : public Behaviour {
   protected:
     Collider();
     Collider(const Collider& other);
+    void OnEnable() override;
     void OnDisable() override;
     // The largest absolute component of the world scale among the given axes.
     float ScaleOf(bool x, bool y, bool z) const;
@@ -64,6 +65,7 @@ class Collider : public Behaviour {
     uint32_t bodyDisables_ = 0;
     int bodyLayer_ = -1;  // the layer the body's pairs were filtered for
     int registryIndex_ = -1;
+    int awakeIndex_ = -1;  // place among the colliders the step syncs
 };
 
 }  // namespace engine

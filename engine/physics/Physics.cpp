@@ -32,6 +32,9 @@ using PairKey = std::pair<int, int>;
 struct PhysicsState {
     std::unique_ptr<b2World> world;
     std::vector<Collider*> colliders;
+    // The colliders that are live or still have a body: all that a step has to sync.
+    std::vector<Collider*> awake;
+    // The non-kinematic rigidbodies: all that a step moves.
     std::vector<Rigidbody*> bodies;
     // Bit b of ignore[a]: layers a and b never touch.
     std::array<uint32_t, 32> ignore{};
@@ -178,8 +181,10 @@ class PhysicsWorld {
     static bool LayersMeet(const Collider* a, const Collider* b);
     static void Refilter(Collider* c);
     static void RefilterAll(PhysicsState& p);
-    template <class T>
-    static void RemoveAt(std::vector<T*>& list, int& index);
+    template <class T, int T::*Index>
+    static void RemoveAt(std::vector<T*>& list, T* item);
+    template <class T, int T::*Index>
+    static void Add(std::vector<T*>& list, T* item);
     static void DestroyBody(PhysicsState& p, Collider* c);
     static void Sync(PhysicsState& p, Collider* c);
 };
@@ -191,9 +196,11 @@ PhysicsState& PhysicsWorld::State() {
         Statics::OnReset([state] {
             for (Collider* c : state->colliders) c->body_ = nullptr;
             auto colliders = std::move(state->colliders);
+            auto awake = std::move(state->awake);
             auto bodies = std::move(state->bodies);
             *state = PhysicsState{};
             state->colliders = std::move(colliders);
+            state->awake = std::move(awake);
             state->bodies = std::move(bodies);
         });
         return state;
@@ -201,14 +208,22 @@ PhysicsState& PhysicsWorld::State() {
     return *p;
 }
 
-template <class T>
-void PhysicsWorld::RemoveAt(std::vector<T*>& list, int& index) {
+template <class T, int T::*Index>
+void PhysicsWorld::RemoveAt(std::vector<T*>& list, T* item) {
+    int& index = item->*Index;
     if (index < 0 || index >= static_cast<int>(list.size())) return;
     T* last = list.back();
     list[index] = last;
-    last->registryIndex_ = index;
+    last->*Index = index;
     list.pop_back();
     index = -1;
+}
+
+template <class T, int T::*Index>
+void PhysicsWorld::Add(std::vector<T*>& list, T* item) {
+    if (item->*Index >= 0) return;
+    item->*Index = static_cast<int>(list.size());
+    list.push_back(item);
 }
 
 bool PhysicsWorld::LayersMeet(const Collider* a, const Collider* b) {
@@ -313,26 +328,34 @@ void Physics::Install() {
 }
 
 void Physics::Register(Collider* c) {
-    auto& list = P().colliders;
-    c->registryIndex_ = static_cast<int>(list.size());
-    list.push_back(c);
+    PhysicsWorld::Add<Collider, &Collider::registryIndex_>(P().colliders, c);
 }
 
 void Physics::Unregister(Collider* c) {
     PhysicsState& p = P();
     PhysicsWorld::DestroyBody(p, c);
     ForgetPairs(p, c);
-    PhysicsWorld::RemoveAt(p.colliders, c->registryIndex_);
+    PhysicsWorld::RemoveAt<Collider, &Collider::registryIndex_>(p.colliders, c);
+    PhysicsWorld::RemoveAt<Collider, &Collider::awakeIndex_>(p.awake, c);
+}
+
+void Physics::Wake(Collider* c) {
+    PhysicsWorld::Add<Collider, &Collider::awakeIndex_>(P().awake, c);
 }
 
 void Physics::Register(Rigidbody* r) {
-    auto& list = P().bodies;
-    r->registryIndex_ = static_cast<int>(list.size());
-    list.push_back(r);
+    PhysicsWorld::Add<Rigidbody, &Rigidbody::registryIndex_>(P().bodies, r);
 }
 
 void Physics::Unregister(Rigidbody* r) {
-    PhysicsWorld::RemoveAt(P().bodies, r->registryIndex_);
+    PhysicsWorld::RemoveAt<Rigidbody, &Rigidbody::registryIndex_>(P().bodies, r);
+}
+
+void Physics::KinematicChanged(Rigidbody* r) {
+    if (r->isKinematic())
+        Unregister(r);
+    else
+        Register(r);
 }
 
 void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {
@@ -376,7 +399,15 @@ int Physics::touchingPairCount() {
 void Physics::Step(float dt) {
     PhysicsState& p = P();
     for (size_t i = 0; i < p.bodies.size(); ++i) Integrate(p, p.bodies[i], dt);
-    for (size_t i = 0; i < p.colliders.size(); ++i) PhysicsWorld::Sync(p, p.colliders[i]);
+    for (size_t i = 0; i < p.awake.size();) {
+        Collider* c = p.awake[i];
+        PhysicsWorld::Sync(p, c);
+        // Off and out of the world: nothing to sync until it goes live again.
+        if (!c->body_ && !c->isActiveAndEnabled())
+            PhysicsWorld::RemoveAt<Collider, &Collider::awakeIndex_>(p.awake, c);
+        else
+            ++i;
+    }
     if (!p.world) return;
     // Every body is placed by Sync and never moves by itself, so a full world step (solving
     // islands, integrating, and timing each phase with the wall clock) only costs time: finding

@@ -39,6 +39,10 @@ class Physics {
     static void Unregister(Collider* c);
     static void Register(Rigidbody* r);
     static void Unregister(Rigidbody* r);
+    // A collider that went live is synced by the steps until it is off and out of the world.
+    static void Wake(Collider* c);
+    // A rigidbody that became kinematic or stopped being so.
+    static void KinematicChanged(Rigidbody* r);
 };
 
 }  // namespace engine

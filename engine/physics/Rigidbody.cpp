@@ -13,7 +13,7 @@ Rigidbody::Rigidbody(const Rigidbody& other)
       isKinematic_(other.isKinematic_),
       useGravity_(other.useGravity_),
       velocity_(other.velocity_) {
-    Physics::Register(this);
+    if (!isKinematic_) Physics::Register(this);
 }
 
 Rigidbody::~Rigidbody() {
@@ -21,8 +21,10 @@ Rigidbody::~Rigidbody() {
 }
 
 void Rigidbody::SetKinematic(bool kinematic) {
+    bool was = isKinematic_;
     isKinematic_ = kinematic;
     if (kinematic) velocity_ = glm::vec3(0);
+    if (was != kinematic) Physics::KinematicChanged(this);
 }
 
 }  // namespace engine

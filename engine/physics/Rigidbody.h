@@ -28,7 +28,7 @@ class Rigidbody final : public Component {
     bool isKinematic_ = false;
     bool useGravity_ = true;
     glm::vec3 velocity_{0};
-    int registryIndex_ = -1;
+    int registryIndex_ = -1;  // place among the moving (non-kinematic) bodies
 };
 
 }  // namespace engine

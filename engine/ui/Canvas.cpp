@@ -22,14 +22,13 @@ std::vector<Canvas*>& List() {
 }
 
 // Sibling indices from the scene root down, led by the scene's handle: compares in hierarchy order.
-std::vector<int> HierarchyPath(const Transform* t) {
-    std::vector<int> path;
+void HierarchyPath(const Transform* t, std::vector<int>& path) {
+    path.clear();
     for (const Transform* p = t; p; p = p->parent()) path.push_back(p->GetSiblingIndex());
     const GameObject* root = t->gameObject();
     for (const Transform* p = t; p; p = p->parent()) root = p->gameObject();
     path.push_back(root && root->scene() ? root->scene()->handle() : 0);
     std::reverse(path.begin(), path.end());
-    return path;
 }
 
 }  // namespace
@@ -135,18 +134,30 @@ void Canvas::UpdateRootRect() {
 
 const std::vector<Canvas*>& Canvas::RootsInDrawOrder() {
     static std::vector<Canvas*> roots;
-    static std::vector<std::pair<Canvas*, std::vector<int>>> keyed;
-    keyed.clear();
-    for (Canvas* c : List())
-        if (c->gameObject()->activeInHierarchy() && c->isRootCanvas())
-            keyed.emplace_back(c, HierarchyPath(c->transform()));
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
-        if (a.first->sortingOrder != b.first->sortingOrder)
-            return a.first->sortingOrder < b.first->sortingOrder;
-        return a.second < b.second;
-    });
+    // Asked for twice a frame: the paths' buffers are kept from call to call.
+    static std::vector<std::vector<int>> paths;
     roots.clear();
-    for (auto& [c, path] : keyed) roots.push_back(c);
+    for (Canvas* c : List())
+        if (c->gameObject()->activeInHierarchy() && c->isRootCanvas()) {
+            if (paths.size() <= roots.size()) paths.resize(roots.size() + 1);
+            HierarchyPath(c->transform(), paths[roots.size()]);
+            roots.push_back(c);
+        }
+    static std::vector<size_t> order;
+    order.resize(roots.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    auto before = [](size_t a, size_t b) {
+        if (roots[a]->sortingOrder != roots[b]->sortingOrder)
+            return roots[a]->sortingOrder < roots[b]->sortingOrder;
+        return paths[a] < paths[b];
+    };
+    // An insertion sort: stable, and a handful of canvases need no buffer.
+    for (size_t i = 1; i < order.size(); ++i)
+        for (size_t j = i; j > 0 && before(order[j], order[j - 1]); --j) std::swap(order[j], order[j - 1]);
+    static std::vector<Canvas*> sorted;
+    sorted.clear();
+    for (size_t i : order) sorted.push_back(roots[i]);
+    roots.swap(sorted);
     return roots;
 }
 

@@ -15,6 +15,26 @@ std::vector<LayoutController*>& List() {
     return list;
 }
 
+// RebuildAll's order of every listed controller, and whether the list changed since it was made.
+struct Order {
+    std::vector<LayoutController*> controllers;
+    bool stale = true;
+    unsigned long long reparents = ~0ull;
+};
+Order& CachedOrder() {
+    static Order order;
+    return order;
+}
+
+// Calls fn on each child that a group places.
+template <class Fn>
+void ForEachPlaced(const Transform& parent, Fn&& fn) {
+    for (Transform* c : parent.children()) {
+        auto* rt = RectTransform::Of(c);
+        if (rt && rt->gameObject()->activeSelf() && !LayoutUtility::IgnoresLayout(*rt)) fn(*rt);
+    }
+}
+
 int Depth(const Transform* t) {
     int d = 0;
     for (const Transform* p = t->parent(); p; p = p->parent()) ++d;
@@ -31,10 +51,12 @@ void LayoutController::OnEnable() {
     if (index_ >= 0) return;
     index_ = static_cast<int>(List().size());
     List().push_back(this);
+    CachedOrder().stale = true;
 }
 
 void LayoutController::Unlist() {
     if (index_ < 0) return;
+    CachedOrder().stale = true;
     auto& list = List();
     LayoutController* last = list.back();
     list[static_cast<size_t>(index_)] = last;
@@ -47,13 +69,16 @@ RectTransform* LayoutGroup::self() const {
     return RectTransform::Of(transform());
 }
 
-std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
-    std::vector<RectTransform*> out;
-    for (Transform* c : transform()->children()) {
-        auto* rt = RectTransform::Of(c);
-        if (rt && rt->gameObject()->activeSelf() && !LayoutUtility::IgnoresLayout(*rt)) out.push_back(rt);
-    }
-    return out;
+const std::vector<RectTransform*>& LayoutGroup::LayoutChildren() const {
+    children_.clear();
+    ForEachPlaced(*transform(), [this](RectTransform& rt) { children_.push_back(&rt); });
+    return children_;
+}
+
+int LayoutGroup::LayoutChildCount() const {
+    int n = 0;
+    ForEachPlaced(*transform(), [&n](RectTransform&) { ++n; });
+    return n;
 }
 
 float LayoutGroup::StartOffset(int axis, float requiredWithoutPadding) const {
@@ -89,18 +114,33 @@ HorizontalOrVerticalLayoutGroup::Sizes HorizontalOrVerticalLayoutGroup::ChildSiz
     return s;
 }
 
-float HorizontalOrVerticalLayoutGroup::Total(int axis, bool preferred) const {
-    auto children = LayoutChildren();
-    int main = vertical_ ? 1 : 0;
-    float pad = axis == 0 ? padding.horizontal() : padding.vertical();
+namespace {
+// What a group needs for its children: their sizes summed along the main axis with the spacing
+// between them, or the largest across; then the padding.
+struct Extent {
+    bool along;
+    float spacing;
     float total = 0;
-    for (RectTransform* c : children) {
-        Sizes s = ChildSizes(*c, axis);
-        float v = preferred ? s.preferred : s.min;
-        total = axis == main ? total + v : std::max(total, v);
+    int count = 0;
+    void Add(float v) {
+        total = along ? total + v : std::max(total, v);
+        ++count;
     }
-    if (axis == main && children.size() > 1) total += spacing * static_cast<float>(children.size() - 1);
-    return total + pad;
+    float With(float pad) const {
+        float t = total;
+        if (along && count > 1) t += spacing * static_cast<float>(count - 1);
+        return t + pad;
+    }
+};
+}  // namespace
+
+float HorizontalOrVerticalLayoutGroup::Total(int axis, bool preferred) const {
+    Extent e{axis == (vertical_ ? 1 : 0), spacing};
+    ForEachPlaced(*transform(), [&](RectTransform& c) {
+        Sizes s = ChildSizes(c, axis);
+        e.Add(preferred ? s.preferred : s.min);
+    });
+    return e.With(axis == 0 ? padding.horizontal() : padding.vertical());
 }
 
 float HorizontalOrVerticalLayoutGroup::PreferredSize(int axis) const {
@@ -113,15 +153,18 @@ float HorizontalOrVerticalLayoutGroup::MinSize(int axis) const {
 void HorizontalOrVerticalLayoutGroup::ApplyLayout() {
     RectTransform* rt = self();
     if (!rt) return;
-    auto children = LayoutChildren();
-    if (reverseArrangement) std::reverse(children.begin(), children.end());
+    const std::vector<RectTransform*>& children = LayoutChildren();
+    const size_t n = children.size();
+    // Position k in arrangement order is child at(k).
+    auto at = [&](size_t k) { return children[reverseArrangement ? n - 1 - k : k]; };
     glm::vec2 size = rt->rect().size();
     int main = vertical_ ? 1 : 0, cross = 1 - main;
 
     // Across: each child fills or keeps its size and is aligned in the free space.
     float innerCross = size[cross] - (cross == 0 ? padding.horizontal() : padding.vertical());
     bool controlCross = cross == 0 ? childControlWidth : childControlHeight;
-    for (RectTransform* c : children) {
+    for (size_t k = 0; k < n; ++k) {
+        RectTransform* c = at(k);
         Sizes s = ChildSizes(*c, cross);
         float required = std::clamp(innerCross, s.min, s.flexible > 0 ? size[cross] : s.preferred);
         float start = StartOffset(cross, required);
@@ -134,16 +177,21 @@ void HorizontalOrVerticalLayoutGroup::ApplyLayout() {
     }
 
     // Along: children follow each other; surplus space goes to flexible children or alignment.
-    float totalMin = MinSize(main), totalPreferred = PreferredSize(main);
+    // Their sizes along are read once the sizes across are set (a size may follow the other).
+    sizes_.clear();
+    for (RectTransform* c : children) sizes_.push_back(ChildSizes(*c, main));
+    const float mainPad = main == 0 ? padding.horizontal() : padding.vertical();
+    Extent mins{true, spacing}, preferreds{true, spacing};
+    for (const Sizes& s : sizes_) mins.Add(s.min), preferreds.Add(s.preferred);
+    float totalMin = mins.With(mainPad), totalPreferred = preferreds.With(mainPad);
     float totalFlexible = 0;
-    for (RectTransform* c : children) totalFlexible += ChildSizes(*c, main).flexible;
+    for (size_t k = 0; k < n; ++k) totalFlexible += sizes_[reverseArrangement ? n - 1 - k : k].flexible;
     float pos = main == 0 ? padding.left : padding.top;
     float flexibleUnit = 0;
     float surplus = size[main] - totalPreferred;
     if (surplus > 0) {
-        float pad = main == 0 ? padding.horizontal() : padding.vertical();
         if (totalFlexible == 0)
-            pos = StartOffset(main, totalPreferred - pad);
+            pos = StartOffset(main, totalPreferred - mainPad);
         else
             flexibleUnit = surplus / totalFlexible;
     }
@@ -151,8 +199,9 @@ void HorizontalOrVerticalLayoutGroup::ApplyLayout() {
                                ? std::clamp((size[main] - totalMin) / (totalPreferred - totalMin), 0.0f, 1.0f)
                                : 0.0f;
     bool controlMain = main == 0 ? childControlWidth : childControlHeight;
-    for (RectTransform* c : children) {
-        Sizes s = ChildSizes(*c, main);
+    for (size_t k = 0; k < n; ++k) {
+        RectTransform* c = at(k);
+        const Sizes& s = sizes_[reverseArrangement ? n - 1 - k : k];
         float childSize = s.min + (s.preferred - s.min) * minToPreferred + s.flexible * flexibleUnit;
         if (controlMain)
             SetChildAlongAxis(*c, main, pos, childSize);
@@ -181,7 +230,7 @@ int GridLayoutGroup::Columns(int count) const {
 }
 
 float GridLayoutGroup::PreferredSize(int axis) const {
-    int n = static_cast<int>(LayoutChildren().size());
+    int n = LayoutChildCount();
     if (axis == 0) {
         int cols = constraint == Constraint::FixedColumnCount ? std::max(1, constraintCount)
                    : constraint == Constraint::FixedRowCount
@@ -196,7 +245,7 @@ float GridLayoutGroup::PreferredSize(int axis) const {
 }
 
 void GridLayoutGroup::ApplyLayout() {
-    auto children = LayoutChildren();
+    const std::vector<RectTransform*>& children = LayoutChildren();
     int n = static_cast<int>(children.size());
     if (n == 0) return;
     int cols = Columns(n);
@@ -227,16 +276,25 @@ void ContentSizeFitter::ApplyLayout() {
 }
 
 void LayoutRebuilder::RebuildAll() {
-    static std::vector<std::pair<int, LayoutController*>> order;
-    order.clear();
-    for (LayoutController* c : List())
-        if (c->gameObject()->activeInHierarchy()) order.emplace_back(Depth(c->transform()), c);
-    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
-        if (a.first != b.first) return a.first < b.first;
-        // On one object the fitter sizes the rectangle before the group fills it.
-        return dynamic_cast<ContentSizeFitter*>(a.second) && !dynamic_cast<ContentSizeFitter*>(b.second);
-    });
-    for (auto& [depth, c] : order) c->ApplyLayout();
+    Order& order = CachedOrder();
+    if (order.stale || order.reparents != Transform::reparentCount()) {
+        std::vector<std::pair<int, LayoutController*>> keyed;
+        for (LayoutController* c : List()) keyed.emplace_back(Depth(c->transform()), c);
+        std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+            if (a.first != b.first) return a.first < b.first;
+            // On one object the fitter sizes the rectangle before the group fills it.
+            return dynamic_cast<ContentSizeFitter*>(a.second) && !dynamic_cast<ContentSizeFitter*>(b.second);
+        });
+        order.controllers.clear();
+        for (auto& [depth, c] : keyed) order.controllers.push_back(c);
+        order.stale = false;
+        order.reparents = Transform::reparentCount();
+    }
+    // A copy: a layout that switches a controller on or off changes the list.
+    static std::vector<LayoutController*> run;
+    run = order.controllers;
+    for (LayoutController* c : run)
+        if (c->gameObject()->activeInHierarchy()) c->ApplyLayout();
 }
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform*) {

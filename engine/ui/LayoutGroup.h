@@ -46,12 +46,18 @@ class LayoutGroup : public LayoutController {
     virtual float MinSize(int axis) const { return PreferredSize(axis); }
 
   protected:
-    std::vector<RectTransform*> LayoutChildren() const;
+    // The active children that do not ignore layout, in sibling order, in a buffer this group
+    // keeps (valid until its next call).
+    const std::vector<RectTransform*>& LayoutChildren() const;
+    int LayoutChildCount() const;
     RectTransform* self() const;
     // Offset from the start edge (left or top) for content of the given size along an axis.
     float StartOffset(int axis, float requiredWithoutPadding) const;
     // Anchors the child to the top-left and places it `pos` from that edge; size < 0 keeps it.
     static void SetChildAlongAxis(RectTransform& child, int axis, float pos, float size = -1);
+
+  private:
+    mutable std::vector<RectTransform*> children_;
 };
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
@@ -75,6 +81,7 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
     Sizes ChildSizes(const RectTransform& child, int axis) const;
     float Total(int axis, bool preferred) const;
     bool vertical_;
+    std::vector<Sizes> sizes_;  // ApplyLayout's children's sizes along the main axis
 };
 
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
@@ -120,6 +127,8 @@ class ContentSizeFitter : public LayoutController {
 // Runs every enabled layout controller on an active object, parents first.
 class LayoutRebuilder {
   public:
+    // The order (parents first) is kept until a controller is listed or unlisted or any object is
+    // reparented.
     static void RebuildAll();
     // Layouts are rebuilt every frame; this brings them up to date at once.
     static void ForceRebuildLayoutImmediate(RectTransform* rect);

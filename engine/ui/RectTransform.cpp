@@ -25,12 +25,14 @@ Rect RectTransform::RectIn(const Rect& parent) const {
 }
 
 Rect RectTransform::rect() const {
-    if (cache_.shapes != shapeCount_ || cache_.reparents != reparentCount()) {
-        cache_.rect = RectIn(ParentRect());
-        cache_.shapes = shapeCount_;
-        cache_.reparents = reparentCount();
-    }
+    if (!cache_.valid || cache_.reparents != reparentCount()) Remember(RectIn(ParentRect()));
     return cache_.rect;
+}
+
+void RectTransform::Remember(const Rect& r) const {
+    cache_.rect = r;
+    cache_.valid = true;
+    cache_.reparents = reparentCount();
 }
 
 glm::vec2 RectTransform::anchoredPosition() const {
@@ -57,10 +59,10 @@ void RectTransform::Reshape(Change&& change) {
     glm::vec2 anchored = glm::vec2(localPosition()) - AnchorReference(parent);
     Rect before = RectIn(parent);
     change();
-    ++shapeCount_;
+    Rect after = RectIn(parent);
+    Remember(after);
     glm::vec2 local = AnchorReference(parent) + anchored;
     SetLocalPosition({local.x, local.y, localPosition().z});
-    Rect after = RectIn(parent);
     if (!(after == before)) ChildrenRectChanged(before, after);
 }
 
@@ -72,6 +74,7 @@ void RectTransform::ChildrenRectChanged(const Rect& oldRect, const Rect& newRect
 void RectTransform::ParentRectChanged(const Rect& oldParent, const Rect& newParent) {
     glm::vec2 anchored = glm::vec2(localPosition()) - AnchorReference(oldParent);
     Rect before = RectIn(oldParent), after = RectIn(newParent);
+    Remember(after);
     glm::vec2 local = AnchorReference(newParent) + anchored;
     SetLocalPosition({local.x, local.y, localPosition().z});
     if (!(after == before)) ChildrenRectChanged(before, after);

@@ -88,16 +88,18 @@ class RectTransform : public Transform {
     void ChildrenRectChanged(const Rect& oldRect, const Rect& newRect);
     void ParentRectChanged(const Rect& oldParent, const Rect& newParent);
 
-    // rect() as last computed, kept while no rectangle anywhere changed shape and nothing was
-    // reparented (a rectangle follows its parents'). A copy starts without one.
+    // rect() as last computed or set, kept while nothing anywhere was reparented. Every other
+    // change of a rectangle goes through Reshape (its own values) or ParentRectChanged (its
+    // parent's rectangle), which store the new one. A copy starts without one.
     struct RectCache {
         Rect rect;
-        unsigned long long shapes = ~0ull, reparents = ~0ull;
+        bool valid = false;
+        unsigned long long reparents = ~0ull;
         RectCache() = default;
         RectCache(const RectCache&) {}
         RectCache& operator=(const RectCache&) { return *this; }
     };
-    static inline unsigned long long shapeCount_ = 0;
+    void Remember(const Rect& r) const;
     mutable RectCache cache_;
     glm::vec2 anchorMin_{0.5f, 0.5f};
     glm::vec2 anchorMax_{0.5f, 0.5f};

@@ -55,6 +55,51 @@ void JsonSave(std::string_view key, const std::vector<T>& data) {
     GamePlayerPrefs::SetString(key, detail::Dump(nlohmann::json(Serialization<T>(data))));
 }
 
+// Saves a list as JsonSave does, text for text, from records encoded once: each record's text is
+// kept next to a copy of the record and used again while an equal record stands at about the same
+// place (lists mostly grow at the end and lose records one at a time).
+template <class T>
+class ListSaver {
+  public:
+    void Save(std::string_view key, const std::vector<T>& list) {
+        std::vector<Encoded> next;
+        next.reserve(list.size());
+        size_t old = 0;
+        size_t length = 0;
+        for (const T& record : list) {
+            // A few records may have gone since the last save; look just past them.
+            size_t found = old;
+            while (found < encoded_.size() && found - old < kLookAhead && !(encoded_[found].record == record))
+                ++found;
+            if (found < encoded_.size() && found - old < kLookAhead) {
+                next.push_back(std::move(encoded_[found]));
+                old = found + 1;
+            } else {
+                next.push_back({record, detail::Dump(nlohmann::json(record))});
+            }
+            length += next.back().text.size() + 1;
+        }
+        encoded_ = std::move(next);
+        std::string text;
+        text.reserve(length + 12);
+        text += "{\"List\":[";
+        for (size_t i = 0; i < encoded_.size(); ++i) {
+            if (i > 0) text += ',';
+            text += encoded_[i].text;
+        }
+        text += "]}";
+        GamePlayerPrefs::SetString(key, text);
+    }
+
+  private:
+    static constexpr size_t kLookAhead = 16;
+    struct Encoded {
+        T record;
+        std::string text;
+    };
+    std::vector<Encoded> encoded_;
+};
+
 // The stored record; nothing when the key is missing (it is created holding empty text), empty
 // or unreadable.
 template <class T>

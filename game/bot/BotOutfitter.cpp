@@ -80,9 +80,9 @@ bool Work(EquipManager& equip) {
     return !Triple(equip).empty() || Upgradable(equip);
 }
 
+// The newest open window under `layer` as a T, or null.
 template <class T>
-T* Window() {
-    engine::GameObject* layer = engine::SceneManager::Find("UICanva/Canvas_Open");
+T* Window(engine::GameObject* layer) {
     if (!layer) return nullptr;
     const auto& children = layer->transform()->children();
     // The newest window is on top.
@@ -133,18 +133,21 @@ BotOutfitter::Move BotOutfitter::Next(double now) {
     now_ = now;
     EquipManager* equip = EquipManager::Instance();
     if (!equip) return {};
+    // Looked up by path once, then kept while it lives.
+    if (!windows_) windows_ = engine::SceneManager::Find("UICanva/Canvas_Open");
+    engine::GameObject* layer = windows_.get();
     if (UIManager* ui = UIManager::Instance(); ui && ui->maskRunning())
-        return {Window<UITool>() != nullptr, {}};
+        return {Window<UITool>(layer) != nullptr, {}};
     Move move;
-    if (auto* data = Window<EquipDataPanel>())
+    if (auto* data = Window<EquipDataPanel>(layer))
         move = InDataPanel(*data);
-    else if (auto* merge = Window<MergePanel>())
+    else if (auto* merge = Window<MergePanel>(layer))
         move = InMergePanel(*merge);
-    else if (auto* salvage = Window<SalvagePanel>())
+    else if (auto* salvage = Window<SalvagePanel>(layer))
         move = TapOn(salvage->btn_close ? salvage->btn_close->transform() : nullptr);
-    else if (auto* panel = Window<EquipPanel>())
+    else if (auto* panel = Window<EquipPanel>(layer))
         move = InEquipPanel(*panel);
-    else if (now >= nextVisit_ && !Window<UITool>()) {
+    else if (now >= nextVisit_ && !Window<UITool>(layer)) {
         BtnEquipPanel* button = BtnEquipPanel::Instance.get();
         bool ready =
             button && button->btn_self && PlayerLevelManager::GetPlayerLevel() >= button->unlock_level;
@@ -160,7 +163,7 @@ BotOutfitter::Move BotOutfitter::Next(double now) {
     opens_ = 0;
     if (++taps_ > kTapsPerVisit) {
         // Something did not take: close what is open and come back later.
-        if (auto* window = Window<UITool>()) window->DirectDestroy();
+        if (auto* window = Window<UITool>(layer)) window->DirectDestroy();
         nextVisit_ = now + kVisitEvery;
         taps_ = 0;
         return {};

@@ -2,6 +2,8 @@
 #include <glm/glm.hpp>
 #include <optional>
 
+#include "engine/core/GameObject.h"
+
 namespace engine {
 class Button;
 }
@@ -35,6 +37,7 @@ class BotOutfitter {
     Move InMergePanel(MergePanel& panel);
     Move Finish(const engine::Button* closeButton);
     static constexpr int kOpenTries = 10;
+    engine::Ref<engine::GameObject> windows_;  // the layer windows open under
     double now_ = 0;
     double nextVisit_ = 0;
     int taps_ = 0;

@@ -9,34 +9,44 @@
 
 namespace grove {
 namespace {
-struct Files {
-    std::optional<std::string> override;
-    // The file appended to, kept open: an event comes with nearly every pickup.
-    std::string openPath;
-    std::ofstream out;
-};
-
-Files& TheFiles() {
-    static Files files;
+std::optional<std::string>& Override() {
+    static std::optional<std::string> path;
     static bool registered = false;
     if (!registered) {
         registered = true;
-        engine::Statics::OnReset([] {
-            files.override.reset();
-            files.out.close();
-            files.openPath.clear();
-        });
+        engine::Statics::OnReset([] { path.reset(); });
     }
-    return files;
+    return path;
+}
+
+// The trace file stays open between lines (opening it for each line cost more than the line);
+// each line is flushed at once, so what was sent is on file if the game is killed.
+struct Sink {
+    std::string path;
+    std::ofstream out;
+    void Close() {
+        out.close();
+        out.clear();
+        path.clear();
+    }
+};
+Sink& OpenSink() {
+    static Sink sink;
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        engine::Statics::OnReset([] { sink.Close(); });
+    }
+    return sink;
 }
 }  // namespace
 
 void DesktopAnalytics::SetFile(const std::string& path) {
-    TheFiles().override = path;
+    Override() = path;
 }
 
 std::string DesktopAnalytics::file() {
-    if (TheFiles().override) return *TheFiles().override;
+    if (Override()) return *Override();
     if (!engine::DataFolder::IsSet()) return "";
     return engine::DataFolder::File("analytics.jsonl").string();
 }
@@ -51,20 +61,19 @@ void DesktopAnalytics::Write(const std::string& service, const std::string& even
     std::string path = file();
     // No data folder (a unit test): the event goes nowhere.
     if (path.empty()) return;
-    Files& files = TheFiles();
-    if (files.openPath != path || !files.out) {
-        files.out.close();
-        files.out.clear();
-        files.out.open(path, std::ios::app);
-        files.openPath = files.out ? path : "";
+    Sink& sink = OpenSink();
+    if (sink.path != path) {
+        sink.Close();
+        sink.out.open(path, std::ios::app);
+        sink.path = path;
     }
-    if (!files.out) {
-        // Analytics must never stop the game.
+    if (sink.out)
+        sink.out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n' << std::flush;
+    if (!sink.out) {
+        // Analytics must never stop the game; the next line tries the file afresh.
         engine::Log::Warning("Analytics: cannot append to " + path);
-        return;
+        sink.Close();
     }
-    // Each line reaches the file at once: a kill keeps every event written.
-    files.out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n' << std::flush;
 }
 
 }  // namespace grove

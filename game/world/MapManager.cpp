@@ -392,9 +392,9 @@ void MapManager::SaveLists(unsigned lists) {
 
 void MapManager::WriteUnsaved() {
     unsigned lists = std::exchange(unsaved_, 0u);
-    if (lists & kSavedTrees) SKUtils::JsonSave(str_SaveTreeData, lis_SaveTreeData);
-    if (lists & kSavedBranches) SKUtils::JsonSave(str_SaveBranchData, lis_SaveBranchData);
-    if (lists & kSavedDrawings) SKUtils::JsonSave(str_SaveDrawingData, lis_SaveDrawingData);
+    if (lists & kSavedTrees) treeSaver_.Save(str_SaveTreeData, lis_SaveTreeData);
+    if (lists & kSavedBranches) branchSaver_.Save(str_SaveBranchData, lis_SaveBranchData);
+    if (lists & kSavedDrawings) drawingSaver_.Save(str_SaveDrawingData, lis_SaveDrawingData);
 }
 
 // ---- harvest

@@ -11,6 +11,7 @@
 #include "engine/core/Object.h"
 #include "game/base/CommonInheritTool.h"
 #include "game/base/Delegates.h"
+#include "game/base/SKUtilsStore.h"
 #include "game/world/MoveType.h"
 
 namespace engine {
@@ -48,6 +49,7 @@ class MapManager : public CommonInheritTool {
         double index = 0;     // its handle (not stable across loads)
 
         SaveData() = default;
+        bool operator==(const SaveData&) const = default;
         SaveData(const TreeTemplate& temp, glm::vec3 position, double handle);
         SaveData(const BranchTemplate& temp, glm::vec3 position, double handle);
         SaveData(const DrawTemplate& temp, glm::vec3 position, double handle);
@@ -180,6 +182,7 @@ class MapManager : public CommonInheritTool {
     // While loading, each list is written once at the end instead of after every record.
     bool loading_ = false;
     unsigned unsaved_ = 0;
+    SKUtils::ListSaver<SaveData> treeSaver_, branchSaver_, drawingSaver_;
     bool buffListening_ = false;
     std::shared_ptr<PlayerLevelTemplate> levelRow_;
 };

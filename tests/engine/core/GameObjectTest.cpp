@@ -86,4 +86,38 @@ TEST_F(GameObjectTest, ChildSearchesSeeComponentsAddedLater) {
     EXPECT_EQ(child->GetComponentInParent<Shape>(), a);
 }
 
+// More queried types than the object keeps in its recent slots: types sharing a slot take turns,
+// and every answer still matches a plain search after the component list changes.
+template <int N>
+struct Tag : Behaviour {
+    ENGINE_CLONEABLE(Tag)
+};
+
+TEST_F(GameObjectTest, ManyQueriedTypesKeepTheirOwnAnswers) {
+    GameObject* go = GameObject::Create("a");
+    auto* t0 = go->AddComponent<Tag<0>>();
+    auto* t5 = go->AddComponent<Tag<5>>();
+    auto* t9 = go->AddComponent<Tag<9>>();
+    auto* circle = go->AddComponent<Circle>();
+    auto ask = [&] {
+        return std::vector<void*>{
+            go->GetComponent<Tag<0>>(), go->GetComponent<Tag<1>>(),  go->GetComponent<Tag<2>>(),
+            go->GetComponent<Tag<3>>(), go->GetComponent<Tag<4>>(),  go->GetComponent<Tag<5>>(),
+            go->GetComponent<Tag<6>>(), go->GetComponent<Tag<7>>(),  go->GetComponent<Tag<8>>(),
+            go->GetComponent<Tag<9>>(), go->GetComponent<Tag<10>>(), go->GetComponent<Shape>(),
+            go->GetComponent<Circle>(), go->GetComponent<Label>()};
+    };
+    using V = std::vector<void*>;
+    V expected{t0,      nullptr, nullptr, nullptr, nullptr, t5,     nullptr,
+               nullptr, nullptr, t9,      nullptr, circle,  circle, nullptr};
+    EXPECT_EQ(ask(), expected);
+    EXPECT_EQ(ask(), expected) << "answers from the recent slots";
+    auto* t3 = go->AddComponent<Tag<3>>();
+    go->RemoveComponent(t9);
+    auto* label = go->AddComponent<Label>();
+    expected[3] = t3, expected[9] = nullptr, expected[13] = label;
+    EXPECT_EQ(ask(), expected);
+    EXPECT_EQ(ask(), expected);
+}
+
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+
 #include "EngineFixture.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/World.h"
@@ -176,6 +179,61 @@ TEST_F(ObjectTest, EveryOverriddenFrameHookRuns) {
     EXPECT_EQ(sub->updates, 3);
     EXPECT_EQ(sub->lateUpdates, 3);
     EXPECT_EQ(hidden->updates, 3);
+}
+
+// Each frame hook runs its behaviours in the order they went live; the per-hook lists must follow
+// every enable, disable and destroy, also those made by a hook while its phase runs.
+struct Ordered : Behaviour {
+    ENGINE_CLONEABLE(Ordered)
+    std::vector<std::string>* calls = nullptr;
+    std::function<void()> onUpdate;
+    void Update() override {
+        calls->push_back(gameObject()->name() + ".U");
+        if (onUpdate) onUpdate();
+    }
+    void LateUpdate() override { calls->push_back(gameObject()->name() + ".L"); }
+};
+
+TEST_F(ObjectTest, HooksRunInLiveOrderThroughEnableDisableAndDestroy) {
+    std::map<std::string, Ordered*> b;
+    for (const char* name : {"a", "b", "c"}) {
+        b[name] = GameObject::Create(name)->AddComponent<Ordered>();
+        b[name]->calls = &calls;
+    }
+    auto frame = [&] {
+        calls.clear();
+        StepFrames(1);
+        return calls;
+    };
+    using V = std::vector<std::string>;
+    EXPECT_EQ(frame(), (V{"a.U", "b.U", "c.U", "a.L", "b.L", "c.L"}));
+
+    b["b"]->SetEnabled(false);
+    b["b"]->SetEnabled(true);
+    EXPECT_EQ(frame(), (V{"a.U", "c.U", "b.U", "a.L", "c.L", "b.L"})) << "re-enabled goes last";
+
+    // a switches c off and d on in its Update: c is skipped at once, d waits for its Start.
+    Ordered* d = GameObject::Create("d")->AddComponent<Ordered>();
+    d->calls = &calls;
+    d->SetEnabled(false);
+    b["a"]->onUpdate = [&] {
+        b["c"]->SetEnabled(false);
+        d->SetEnabled(true);
+        b["a"]->onUpdate = nullptr;
+    };
+    EXPECT_EQ(frame(), (V{"a.U", "b.U", "a.L", "b.L"}));
+    EXPECT_EQ(frame(), (V{"a.U", "b.U", "d.U", "a.L", "b.L", "d.L"}));
+
+    Destroy(b["a"]->gameObject());
+    b["c"]->SetEnabled(true);
+    EXPECT_EQ(frame(), (V{"a.U", "b.U", "d.U", "c.U", "a.L", "b.L", "d.L", "c.L"}));
+    EXPECT_EQ(frame(), (V{"b.U", "d.U", "c.U", "b.L", "d.L", "c.L"}));
+    b["d"] = d;
+    b["b"]->gameObject()->SetActive(false);
+    EXPECT_EQ(frame(), (V{"d.U", "c.U", "d.L", "c.L"}));
+    b["b"]->gameObject()->SetActive(true);
+    EXPECT_EQ(frame(), (V{"d.U", "c.U", "b.U", "d.L", "c.L", "b.L"}));
+    EXPECT_EQ(World::LiveCount(), 3u);
 }
 
 }  // namespace

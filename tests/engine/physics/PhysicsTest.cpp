@@ -269,9 +269,23 @@ TEST_F(PhysicsTest, BodiesFlyUnderGravityAndStopOnTheGround) {
 
     GameObject* held = GameObject::Create("held");
     held->transform()->SetPosition({0, 2, 0});
-    held->AddComponent<Rigidbody>()->SetKinematic(true);
+    auto* heldBody = held->AddComponent<Rigidbody>();
+    heldBody->SetKinematic(true);
     StepFrames(30);
     EXPECT_EQ(held->transform()->position().y, 2);
+    // Only bodies that move are stepped: a body let go falls, one held again stays.
+    heldBody->SetKinematic(false);
+    StepFrames(120);
+    EXPECT_EQ(held->transform()->position().y, 0) << "let go";
+    held->transform()->SetPosition({0, 2, 0});
+    heldBody->SetKinematic(true);
+    heldBody->SetKinematic(true);
+    StepFrames(30);
+    EXPECT_EQ(held->transform()->position().y, 2) << "held again";
+    GameObject* copy = Instantiate(tree);
+    copy->transform()->SetPosition({0, 3, 0});
+    StepFrames(120);
+    EXPECT_EQ(copy->transform()->position().y, 0) << "a copy of a moving body moves";
 }
 
 TEST_F(PhysicsTest, NothingMovesOrTouchesWhileTimeStandsStill) {

@@ -77,6 +77,43 @@ INSTANTIATE_TEST_SUITE_P(
 
 using RectTransformTest = EngineFixture;
 
+// Each rectangle keeps the one it last computed: every change above it, or a move to another
+// parent, must reach the kept rectangles below, however deep, and leave the others alone.
+TEST_F(RectTransformTest, KeptRectanglesFollowEveryChangeAboveThem) {
+    auto make = [](const char* name, engine::Transform* parent, glm::vec2 amin, glm::vec2 amax,
+                   glm::vec2 size) {
+        auto* rt = GameObject::CreateWith<RectTransform>(name, parent)->transformAs<RectTransform>();
+        rt->SetAnchors(amin, amax);
+        rt->SetSizeDelta(size);
+        return rt;
+    };
+    auto* top = make("Top", nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 200});
+    auto* filling = make("Filling", top, {0, 0}, {1, 1}, {0, 0});
+    auto* inset = make("Inset", filling, {0, 0}, {1, 1}, {-20, -20});
+    auto* fixed = make("Fixed", top, {0.5f, 0.5f}, {0.5f, 0.5f}, {60, 40});
+    auto* inFixed = make("InFixed", fixed, {0, 0}, {1, 1}, {-10, 0});
+    EXPECT_EQ(inset->rect().size(), glm::vec2(380, 180));
+    EXPECT_EQ(inFixed->rect().size(), glm::vec2(50, 40));
+
+    top->SetSizeDelta({800, 400});
+    EXPECT_EQ(inset->rect().size(), glm::vec2(780, 380)) << "two levels below the change";
+    EXPECT_EQ(filling->rect().size(), glm::vec2(800, 400));
+    EXPECT_EQ(inFixed->rect().size(), glm::vec2(50, 40)) << "below a rectangle that kept its size";
+
+    filling->SetAnchors({0, 0}, {0.5f, 1});
+    EXPECT_EQ(inset->rect().size(), glm::vec2(380, 380));
+    fixed->SetPivot({0, 0});
+    fixed->SetSizeDelta({100, 40});
+    EXPECT_EQ(inFixed->rect(), (Rect{-45, -20, 90, 40}));
+
+    inset->SetParent(fixed, false);
+    EXPECT_EQ(inset->rect().size(), glm::vec2(80, 20)) << "after a move to another parent";
+    filling->SetParent(inFixed, false);
+    EXPECT_EQ(filling->rect().size(), glm::vec2(45, 40)) << "half the width of its new parent";
+    inFixed->SetSizeDelta({-50, 0});
+    EXPECT_EQ(filling->rect().size(), glm::vec2(25, 40));
+}
+
 TEST_F(RectTransformTest, LocalPositionAndAnchoredPositionMoveTogether) {
     auto* parent = GameObject::CreateWith<RectTransform>("Parent")->transformAs<RectTransform>();
     parent->SetSizeDelta({400, 200});
@@ -249,6 +286,26 @@ TEST_F(UiFixture, GridPlacesCellsInRowsAlignedInTheMiddle) {
     EXPECT_EQ(centreOf(cells[2]), glm::vec2(-55, 110));
     EXPECT_EQ(cells[2]->rect().size(), glm::vec2(100, 80));
     EXPECT_FLOAT_EQ(grid->PreferredSize(1), 80 * 2 + 20);
+}
+
+// Layouts run parents first, in an order kept between frames: moving a group under another one
+// must put it after its new parent at once, or its rows keep the old width for a frame.
+TEST_F(UiFixture, AGroupMovedUnderAnotherIsLaidOutAfterItInTheSameFrame) {
+    Canvas* canvas = MakeCanvas();
+    auto* holder = MakeRect("Holder", canvas->transform(), {0, 0}, {400, 400});
+    auto* outer = MakeRect("Outer", holder, {0, 0}, {300, 300});
+    auto* outerGroup = outer->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
+    outerGroup->childControlWidth = true;
+    outerGroup->padding = {20, 20, 0, 0};
+    auto* inner = MakeRect("Inner", canvas->transform(), {0, 0}, {100, 100});
+    inner->gameObject()->AddComponent<engine::VerticalLayoutGroup>()->childControlWidth = true;
+    auto* row = MakeRect("Row", inner, {0, 0}, {10, 30});
+    StepFrames(1);
+    ASSERT_FLOAT_EQ(row->rect().width, 100);
+    inner->SetParent(outer, false);
+    StepFrames(1);
+    EXPECT_FLOAT_EQ(inner->rect().width, 260);
+    EXPECT_FLOAT_EQ(row->rect().width, 260);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -15,6 +17,7 @@ struct Entry {
     std::string name;
     int count = 0;
     double weight = 0;
+    bool operator==(const Entry&) const = default;
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Entry, name, count, weight)
 
@@ -142,6 +145,41 @@ TEST_F(FileManagerTest, ImageBytesAreReadWhole) {
     ASSERT_TRUE(read);
     EXPECT_EQ(std::string(read->begin(), read->end()), bytes);
     EXPECT_FALSE(grove::FileManager::LoadImageByte(dataDir.string(), "none").has_value());
+}
+
+// The saver keeps each record's text: after every kind of change the list's text must be exactly
+// the one JsonSave makes from scratch.
+TEST_F(JsonStoreTest, TheListSaverWritesWhatJsonSaveWritesThroughEveryChange) {
+    SKUtils::ListSaver<Entry> saver;
+    std::vector<Entry> list;
+    int next = 0;
+    auto add = [&] { list.push_back({"e" + std::to_string(next), next, next * 0.1}), ++next; };
+    auto check = [&](const char* what) {
+        SCOPED_TRACE(what);
+        saver.Save("cached", list);
+        SKUtils::JsonSave("plain", list);
+        EXPECT_EQ(engine::PlayerPrefs::GetString("cached"), engine::PlayerPrefs::GetString("plain"));
+    };
+    check("empty");
+    for (int i = 0; i < 40; ++i) add();
+    check("grown");
+    list.erase(list.begin() + 3);
+    check("one gone");
+    list.erase(list.begin() + 10, list.begin() + 15);
+    list.erase(list.begin());
+    add();
+    check("several gone, one added");
+    list[7].count = -1;
+    list[8].name = "changed";
+    check("changed in place");
+    list.insert(list.begin() + 2, Entry{"inserted", 1, std::nan("")});
+    check("inserted, a number JSON cannot hold");
+    list.erase(list.begin() + 1, list.begin() + 25);
+    check("more gone than the saver looks past");
+    std::reverse(list.begin(), list.end());
+    check("reordered");
+    list.clear();
+    check("emptied");
 }
 
 }  // namespace

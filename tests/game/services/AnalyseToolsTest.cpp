@@ -1,8 +1,11 @@
+#include <filesystem>
+
 #include "AnalyticsLines.h"
 #include "EngineFixture.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/services/AnalyseTools.h"
+#include "game/services/DesktopAnalytics.h"
 #include "game/services/OrbAnalyticsCustom.h"
 
 namespace {
@@ -29,21 +32,6 @@ TEST_F(AnalyseToolsTest, EventNamesJoinPrefixAndEventWithAHyphenOnlyWhenThereIsA
     EXPECT_EQ(lines[0]["parameters"]["count"], 3);
     EXPECT_EQ(lines[1]["event"], "click-setting");
     EXPECT_EQ(lines[1]["parameters"]["chapter"], 1);
-}
-
-TEST_F(AnalyseToolsTest, EventsFollowTheDataFolderWhenItChanges) {
-    AnalyseTools::Send("PropCount", AnalyticsParams{{"id", 1}}, false);
-    const auto other = dataDir / "other";
-    std::filesystem::create_directories(other);
-    engine::DataFolder::Set(other);
-    AnalyseTools::Send("PropCount", AnalyticsParams{{"id", 2}}, false);
-    engine::DataFolder::Set(dataDir);
-    AnalyseTools::Send("PropCount", AnalyticsParams{{"id", 3}}, false);
-    auto here = AnalyticsLines(dataDir), there = AnalyticsLines(other);
-    ASSERT_EQ(here.size(), 2u);
-    ASSERT_EQ(there.size(), 1u);
-    EXPECT_EQ(here[1]["parameters"]["id"], 3) << "appended after the first line, which stays";
-    EXPECT_EQ(there[0]["parameters"]["id"], 2);
 }
 
 TEST_F(AnalyseToolsTest, AOnceOnlyEventGoesOutOncePerInstallAndIsMarkedUnderItsName) {
@@ -91,6 +79,28 @@ TEST_F(AnalyseToolsTest, DesignEventsAndLevelHooksReadTheLevelAsANumber) {
     EXPECT_FALSE(log.Contains("level failed"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "the level \"x3\" is no number"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "out of range"));
+}
+
+// The trace file is kept open between lines: each line must be on file at once, and a new data
+// folder, or a file that cannot be written, must move the lines to where the path now points.
+TEST_F(AnalyseToolsTest, LinesAreOnFileAtOnceAndFollowTheTraceFileWhereverItMoves) {
+    grove::OrbAnalyticsCustom::AnalyticsCustom("one");
+    ASSERT_EQ(AnalyticsLines(dataDir).size(), 1u) << "flushed with the line";
+    std::filesystem::path other = dataDir / "other";
+    std::filesystem::create_directories(other);
+    engine::DataFolder::Set(other);
+    grove::OrbAnalyticsCustom::AnalyticsCustom("two");
+    grove::DesktopAnalytics::SetFile((dataDir / "missing" / "trace.jsonl").string());
+    grove::OrbAnalyticsCustom::AnalyticsCustom("lost");
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "cannot append"));
+    grove::DesktopAnalytics::SetFile((dataDir / "analytics.jsonl").string());
+    grove::OrbAnalyticsCustom::AnalyticsCustom("three");
+    auto first = AnalyticsLines(dataDir), second = AnalyticsLines(other);
+    ASSERT_EQ(first.size(), 2u);
+    EXPECT_EQ(first[0]["event"], "one");
+    EXPECT_EQ(first[1]["event"], "three");
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_EQ(second[0]["event"], "two");
 }
 
 }  // namespace
