@@ -74,12 +74,16 @@ void RenderQuality::ApplyParticles() {
     float share = ParticleShare(quality_);
     for (engine::ParticleSystem* system :
          engine::SceneManager::FindObjectsOfType<engine::ParticleSystem>(true)) {
-        auto [it, added] = particles_.try_emplace(
-            system->GetInstanceID(),
-            Original{system, system->main.maxParticles, system->emission.rateOverTime});
-        const Original& o = it->second;
-        system->main.maxParticles = std::max(1, static_cast<int>(std::lround(o.maxParticles * share)));
-        system->emission.rateOverTime = o.rate * share;
+        const int max = system->main.maxParticles;
+        const float rate = system->emission.rateOverTime;
+        Original& o = particles_.try_emplace(system->GetInstanceID(), Original{system, max, rate, max, rate})
+                          .first->second;
+        // A value the game set since the last sweep is the system's own now, and is what gets scaled.
+        if (max != o.appliedMax) o.maxParticles = max;
+        if (rate != o.appliedRate) o.rate = rate;
+        o.appliedMax = system->main.maxParticles =
+            std::max(1, static_cast<int>(std::lround(o.maxParticles * share)));
+        o.appliedRate = system->emission.rateOverTime = o.rate * share;
     }
     std::erase_if(particles_, [](const auto& entry) { return !entry.second.system; });
 }
@@ -90,8 +94,9 @@ void RenderQuality::Restore() {
     hidden_.clear();
     for (auto& [id, o] : particles_)
         if (engine::ParticleSystem* system = o.system.get()) {
-            system->main.maxParticles = o.maxParticles;
-            system->emission.rateOverTime = o.rate;
+            // What the game set after the last sweep stays.
+            if (system->main.maxParticles == o.appliedMax) system->main.maxParticles = o.maxParticles;
+            if (system->emission.rateOverTime == o.appliedRate) system->emission.rateOverTime = o.rate;
         }
     particles_.clear();
 }

@@ -41,10 +41,13 @@ class RenderQuality : public engine::Behaviour {
     void ApplyShadows();
     void ApplyParticles();
     void Restore();
+    // A particle system's own values and the scaled ones last written over them.
     struct Original {
         engine::Ref<engine::ParticleSystem> system;
         int maxParticles;
         float rate;
+        int appliedMax;
+        float appliedRate;
     };
     DeviceQualityUtils::QualityType quality_ = DeviceQualityUtils::QualityType::Best;
     std::vector<engine::Ref<engine::GroundDecal>> hidden_;

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "AnalyticsLines.h"
 #include "EngineFixture.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/loop/EngineState.h"
 #include "engine/render/SpriteRenderer.h"
@@ -190,6 +193,27 @@ TEST_F(SettingsTest, TheQualityChangesWhatIsDrawnIncludingWhatAppearsLater) {
     quality->Refresh();
     EXPECT_EQ(burst->main.maxParticles, 100) << "from the original, not from the last change";
     EXPECT_FLOAT_EQ(burst->emission.rateOverTime, 40);
+}
+
+TEST_F(SettingsTest, ParticleValuesTheGameSetsLaterAreScaledAndKept) {
+    auto* burst = engine::GameObject::Create("burst")->AddComponent<engine::ParticleSystem>();
+    burst->main.maxParticles = 100;
+    burst->emission.rateOverTime = 40;
+    for (auto [choice, max, rate] : {std::tuple{DeviceQualityUtils::QualityType::Best, 200, 80.0f},
+                                     {DeviceQualityUtils::QualityType::Low, 50, 20.0f}}) {
+        DeviceQualityUtils::SetChoice(static_cast<int>(choice));
+        auto* quality = engine::GameObject::Create("quality")->AddComponent<RenderQuality>();
+        StepFrames(1);
+        burst->main.maxParticles = 200;  // as a particle target does while the game runs
+        burst->emission.rateOverTime = 80;
+        AdvanceSeconds(1);  // past the next sweep
+        EXPECT_EQ(burst->main.maxParticles, max) << static_cast<int>(choice);
+        EXPECT_FLOAT_EQ(burst->emission.rateOverTime, rate) << static_cast<int>(choice);
+        engine::World::DestroyImmediate(quality->gameObject());
+        EXPECT_EQ(burst->main.maxParticles, 200) << "the game's own value comes back";
+        burst->main.maxParticles = 100;
+        burst->emission.rateOverTime = 40;
+    }
 }
 
 TEST_F(SettingsTest, VolumesPersistAndBadValuesAreClamped) {
