@@ -40,51 +40,70 @@ SDL_Rect ScreenBounds(const RectTransform& rt, const glm::mat4& world) {
     return {ix0, iy0, std::max(0, ix1 - ix0), std::max(0, iy1 - iy0)};
 }
 
-void Walk(Transform* t, const glm::mat4& world, WalkState st, Canvas* canvas, float scale) {
-    GameObject* go = t->gameObject();
-    if (!go->activeSelf()) return;
-    go->ForEachComponent<CanvasGroup>([&st](CanvasGroup* group) {
-        if (!group->enabled()) return;
-        if (group->ignoreParentGroups) {
-            st.alpha = group->alpha;
-            st.interactable = group->interactable;
-            st.blocksRaycasts = group->blocksRaycasts;
-        } else {
-            st.alpha *= group->alpha;
-            st.interactable = st.interactable && group->interactable;
-            st.blocksRaycasts = st.blocksRaycasts && group->blocksRaycasts;
+// Lists the graphics under one root canvas in drawing order. With a touch point it lists only
+// what a touch there may hit and skips what a mask hides from it.
+struct Walker {
+    Canvas* canvas;
+    float scale;
+    const SDL_Point* touch;
+    std::vector<UIElement>& out;
+
+    void Visit(Transform* t, WalkState st) const {
+        GameObject* go = t->gameObject();
+        if (!go->activeSelf()) return;
+        go->ForEachComponent<CanvasGroup>([&st](CanvasGroup* group) {
+            if (!group->enabled()) return;
+            if (group->ignoreParentGroups) {
+                st.alpha = group->alpha;
+                st.interactable = group->interactable;
+                st.blocksRaycasts = group->blocksRaycasts;
+            } else {
+                st.alpha *= group->alpha;
+                st.interactable = st.interactable && group->interactable;
+                st.blocksRaycasts = st.blocksRaycasts && group->blocksRaycasts;
+            }
+        });
+        go->ForEachComponent<RectMask2D>([&](RectMask2D* mask) {
+            auto* rt = RectTransform::Of(t);
+            if (!mask->enabled() || !rt) return;
+            SDL_Rect r = ScreenBounds(*rt, t->localToWorldMatrix());
+            if (st.clipped) {
+                SDL_Rect both;
+                if (!SDL_IntersectRect(&r, &st.clip, &both)) both = {r.x, r.y, 0, 0};
+                r = both;
+            }
+            st.clipped = true;
+            st.clip = r;
+        });
+        // Masks only shrink further down, so nothing below a mask that misses the touch can take it.
+        if (touch && st.clipped && !SDL_PointInRect(touch, &st.clip)) return;
+        Graphic* graphic = nullptr;
+        go->ForEachComponent<Graphic>([&graphic](Graphic* g) {
+            if (!graphic && g->enabled()) graphic = g;
+        });
+        if (graphic && (!touch || (graphic->raycastTarget && st.blocksRaycasts))) {
+            UIElement& e = out.emplace_back();
+            e.graphic = graphic;
+            e.canvas = canvas;
+            e.scaleFactor = scale;
+            e.world = t->localToWorldMatrix();
+            e.alpha = st.alpha;
+            e.blocksRaycasts = st.blocksRaycasts;
+            e.interactable = st.interactable;
+            e.clipped = st.clipped;
+            e.clip = st.clip;
         }
-    });
-    go->ForEachComponent<RectMask2D>([&](RectMask2D* mask) {
-        auto* rt = RectTransform::Of(t);
-        if (!mask->enabled() || !rt) return;
-        SDL_Rect r = ScreenBounds(*rt, world);
-        if (st.clipped) {
-            SDL_Rect both;
-            if (!SDL_IntersectRect(&r, &st.clip, &both)) both = {r.x, r.y, 0, 0};
-            r = both;
-        }
-        st.clipped = true;
-        st.clip = r;
-    });
-    Graphic* graphic = nullptr;
-    go->ForEachComponent<Graphic>([&graphic](Graphic* g) {
-        if (!graphic && g->enabled()) graphic = g;
-    });
-    if (graphic) {
-        UIElement e;
-        e.graphic = graphic;
-        e.canvas = canvas;
-        e.scaleFactor = scale;
-        e.world = world;
-        e.alpha = st.alpha;
-        e.blocksRaycasts = st.blocksRaycasts;
-        e.interactable = st.interactable;
-        e.clipped = st.clipped;
-        e.clip = st.clip;
-        Elements().push_back(e);
+        for (Transform* child : t->children()) Visit(child, st);
     }
-    for (Transform* child : t->children()) Walk(child, world * child->localMatrix(), st, canvas, scale);
+};
+
+const std::vector<UIElement>& CollectFor(const SDL_Point* touch) {
+    Canvas::ForceUpdateCanvases();
+    auto& list = Elements();
+    list.clear();
+    for (Canvas* canvas : Canvas::RootsInDrawOrder())
+        Walker{canvas, canvas->scaleFactor(), touch, list}.Visit(canvas->transform(), WalkState{});
+    return list;
 }
 
 bool Unrotated(const glm::mat4& m) {
@@ -111,14 +130,16 @@ bool CanvasRenderer::WorldToLocal(const glm::mat4& m, glm::vec2 world, glm::vec2
 }
 
 const std::vector<UIElement>& CanvasRenderer::Collect() {
-    Canvas::ForceUpdateCanvases();
-    auto& list = Elements();
-    list.clear();
-    for (Canvas* canvas : Canvas::RootsInDrawOrder()) {
-        Transform* t = canvas->transform();
-        Walk(t, t->localToWorldMatrix(), WalkState{}, canvas, canvas->scaleFactor());
-    }
-    return list;
+    return CollectFor(nullptr);
+}
+
+const std::vector<UIElement>& CanvasRenderer::CollectTouchable(glm::vec2 screen) {
+    const SDL_Point touch = TouchPixel(screen);
+    return CollectFor(&touch);
+}
+
+SDL_Point CanvasRenderer::TouchPixel(glm::vec2 screen) {
+    return {static_cast<int>(screen.x), static_cast<int>(screen.y)};
 }
 
 void CanvasRenderer::DrawAll(SDL_Renderer*, GeometryBatch& batch) {

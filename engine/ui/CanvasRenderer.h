@@ -28,6 +28,11 @@ class CanvasRenderer {
   public:
     // Updates root rectangles and layouts, then lists every drawn graphic back to front.
     static const std::vector<UIElement>& Collect();
+    // The same for a touch at `screen` (pixels, y down): only the graphics that block touches
+    // and that no mask hides at that pixel. Both lists share one buffer, valid until the next call.
+    static const std::vector<UIElement>& CollectTouchable(glm::vec2 screen);
+    // The pixel a touch at `screen` falls in, as masks test it.
+    static SDL_Point TouchPixel(glm::vec2 screen);
     static void DrawAll(SDL_Renderer* renderer, GeometryBatch& batch);
     // UI world (y up) to screen pixels (y down) and back.
     static glm::vec2 ToScreen(const glm::vec3& uiWorld);

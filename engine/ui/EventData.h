@@ -14,7 +14,7 @@ struct RaycastResult {
     Ref<GameObject> gameObject;
     Ref<Graphic> graphic;
     int sortingOrder = 0;  // of its root canvas
-    int depth = 0;         // drawing position overall (larger is nearer the viewer)
+    int depth = 0;         // drawing position among the graphics a touch there may hit (larger is nearer)
     glm::vec2 screenPosition{0.0f};
     bool isValid() const { return gameObject.get() != nullptr; }
 };

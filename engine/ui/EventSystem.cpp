@@ -81,7 +81,7 @@ void Raycast(const std::vector<UIElement>& elements, glm::vec2 screen, std::vect
         Graphic* g = e.graphic;
         if (!g->raycastTarget || !e.blocksRaycasts || !g->isActiveAndEnabled()) continue;
         if (e.clipped) {
-            SDL_Point sp{static_cast<int>(screen.x), static_cast<int>(screen.y)};
+            SDL_Point sp = CanvasRenderer::TouchPixel(screen);
             if (!SDL_PointInRect(&sp, &e.clip)) continue;
         }
         RectTransform* rt = g->rectTransform();
@@ -214,7 +214,7 @@ void EventSystem::SetSelectedGameObject(GameObject* go) {
 }
 
 void EventSystem::RaycastAll(glm::vec2 screenPoint, std::vector<RaycastResult>& results) {
-    Raycast(CanvasRenderer::Collect(), screenPoint, results);
+    Raycast(CanvasRenderer::CollectTouchable(screenPoint), screenPoint, results);
 }
 
 std::vector<RaycastResult> EventSystem::RaycastAll(glm::vec2 screenPoint) {
