@@ -1,5 +1,6 @@
 #include "engine/core/Behaviour.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -11,6 +12,7 @@ Behaviour::~Behaviour() {
 void Behaviour::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    GameObject::ShapeChanged();
     World::Refresh(this);
 }
 

@@ -31,6 +31,7 @@ GameObject* GameObject::CreateWithTransform(std::string name, std::unique_ptr<Tr
     if (parent) {
         go->transform_->parent_ = parent;
         parent->children_.push_back(go->transform_);
+        ShapeChanged();
         go->activeInHierarchy_ = parent->gameObject()->activeInHierarchy_;
     } else {
         Scene* scene = detail::SceneForNewObjects();
@@ -72,6 +73,7 @@ int NextComponentTypeId() {
 }  // namespace detail
 
 void GameObject::ForgetLookups() const {
+    ShapeChanged();
     lookups_.clear();
     recent_ = EmptyRecent();
 }
@@ -104,6 +106,7 @@ void GameObject::RemoveComponent(Component* component) {
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    ShapeChanged();
     UpdateActiveInHierarchy();
 }
 

@@ -52,6 +52,12 @@ class GameObject final : public Object {
     bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
 
+    // Counts the changes to what the hierarchy holds: objects made, destroyed, moved to another
+    // parent or place among their siblings, or switched on or off, and components added, removed
+    // or switched on or off. A cache of that shape compares it with the count it last saw.
+    static unsigned long long shapeCount() { return shapeCount_; }
+    static void ShapeChanged() { ++shapeCount_; }
+
     int layer() const { return layer_; }
     void SetLayer(int layer) { layer_ = layer & 31; }
     void SetLayerRecursively(int layer);
@@ -182,6 +188,7 @@ class GameObject final : public Object {
     }
     Transform* transform_ = nullptr;
     Scene* rootScene_ = nullptr;  // set while this object is a root
+    static inline unsigned long long shapeCount_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroying_ = false;

@@ -127,6 +127,7 @@ void Transform::DetachFromParent() {
     auto& sib = parent_->children_;
     sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
     parent_ = nullptr;
+    GameObject::ShapeChanged();
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -141,6 +142,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     parent_ = newParent;
     if (newParent) newParent->children_.push_back(this);
     ++reparentCount_;
+    GameObject::ShapeChanged();
     worldDirty_ = false;  // marks the whole subtree, whatever it held
     WorldChanged();
     if (worldPositionStays) {
@@ -184,6 +186,7 @@ void Transform::SetSiblingIndex(int index) {
     sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
     index = std::clamp(index, 0, static_cast<int>(sib.size()));
     sib.insert(sib.begin() + index, this);
+    GameObject::ShapeChanged();
 }
 
 void Transform::SetAsLastSibling() {

@@ -67,19 +67,26 @@ Camera* Camera::main() {
 }
 
 void Camera::LateUpdate() {
+    Transform* target = follow.get();
+    Transform* look = lookAt.get();
+    const glm::vec3 shake =
+        impulseListener ? CameraImpulse::Evaluate(Time::timeAsDouble()) * impulseGain : glm::vec3(0.0f);
+    // A camera that follows nothing and does not shake stays where it was put.
+    if (!target && !look && shake == glm::vec3(0.0f) && state_.shake == glm::vec3(0.0f)) return;
     Transform* t = transform();
     glm::vec3 pos = t->position() - state_.shake;
-    if (Transform* target = follow.get()) {
+    if (target) {
         glm::vec3 goal = target->position() + followOffset;
         pos = followSmoothTime > 0
                   ? SmoothDamp(pos, goal, state_.velocity, followSmoothTime, Time::deltaTime())
                   : goal;
     }
-    t->SetPosition(pos);
-    if (Transform* look = lookAt.get()) t->LookAt(look->position() + lookAtOffset);
-    state_.shake =
-        impulseListener ? CameraImpulse::Evaluate(Time::timeAsDouble()) * impulseGain : glm::vec3(0.0f);
-    t->SetPosition(pos + state_.shake);
+    if (look) {
+        t->SetPosition(pos);
+        t->LookAt(look->position() + lookAtOffset);
+    }
+    state_.shake = shake;
+    t->SetPosition(pos + shake);
 }
 
 void Camera::SnapToTargets() {

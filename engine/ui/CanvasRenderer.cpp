@@ -40,69 +40,154 @@ SDL_Rect ScreenBounds(const RectTransform& rt, const glm::mat4& world) {
     return {ix0, iy0, std::max(0, ix1 - ix0), std::max(0, iy1 - iy0)};
 }
 
-// Lists the graphics under one root canvas in drawing order. With a touch point it lists only
-// what a touch there may hit and skips what a mask hides from it.
-struct Walker {
-    Canvas* canvas;
-    float scale;
-    const SDL_Point* touch;
-    std::vector<UIElement>& out;
+// The parts of the canvases' trees that the list is made from, in drawing order: every object
+// switched on that carries a canvas group, a mask or a graphic. It changes only when the
+// hierarchy's shape does; the values read from it (group fields, positions, sizes) are read each
+// time.
+struct Plan {
+    struct Node {
+        Transform* transform = nullptr;
+        Graphic* graphic = nullptr;  // the first one switched on
+        int parent = -1;             // the nearest node above with a group or a mask, else -1
+        int end = 0;                 // one past the last node below it
+        int firstGroup = 0, groupCount = 0, firstMask = 0, maskCount = 0;
+    };
+    struct Root {
+        Canvas* canvas;
+        int first, end;
+    };
+    std::vector<Root> roots;
+    std::vector<Node> nodes;
+    std::vector<CanvasGroup*> groups;
+    std::vector<RectTransform*> masks;  // the rectangles of the masks switched on
+    unsigned long long shape = ~0ull;
 
-    void Visit(Transform* t, WalkState st) const {
+    bool Fits(const std::vector<Canvas*>& canvases) const {
+        if (shape != GameObject::shapeCount() || roots.size() != canvases.size()) return false;
+        for (size_t i = 0; i < roots.size(); ++i)
+            if (roots[i].canvas != canvases[i]) return false;
+        return true;
+    }
+
+    void Build(const std::vector<Canvas*>& canvases) {
+        roots.clear(), nodes.clear(), groups.clear(), masks.clear();
+        for (Canvas* canvas : canvases) {
+            int first = static_cast<int>(nodes.size());
+            Add(canvas->transform(), -1);
+            roots.push_back({canvas, first, static_cast<int>(nodes.size())});
+        }
+        shape = GameObject::shapeCount();
+    }
+
+    void Add(Transform* t, int parent) {
         GameObject* go = t->gameObject();
         if (!go->activeSelf()) return;
-        go->ForEachComponent<CanvasGroup>([&st](CanvasGroup* group) {
-            if (!group->enabled()) return;
-            if (group->ignoreParentGroups) {
-                st.alpha = group->alpha;
-                st.interactable = group->interactable;
-                st.blocksRaycasts = group->blocksRaycasts;
-            } else {
-                st.alpha *= group->alpha;
-                st.interactable = st.interactable && group->interactable;
-                st.blocksRaycasts = st.blocksRaycasts && group->blocksRaycasts;
-            }
+        Node n;
+        n.transform = t;
+        n.parent = parent;
+        n.firstGroup = static_cast<int>(groups.size());
+        go->ForEachComponent<CanvasGroup>([this](CanvasGroup* g) {
+            if (g->enabled()) groups.push_back(g);
         });
-        go->ForEachComponent<RectMask2D>([&](RectMask2D* mask) {
-            auto* rt = RectTransform::Of(t);
-            if (!mask->enabled() || !rt) return;
-            SDL_Rect r = ScreenBounds(*rt, t->localToWorldMatrix());
-            if (st.clipped) {
-                SDL_Rect both;
-                if (!SDL_IntersectRect(&r, &st.clip, &both)) both = {r.x, r.y, 0, 0};
-                r = both;
-            }
-            st.clipped = true;
-            st.clip = r;
+        n.groupCount = static_cast<int>(groups.size()) - n.firstGroup;
+        n.firstMask = static_cast<int>(masks.size());
+        if (auto* rt = RectTransform::Of(t))
+            go->ForEachComponent<RectMask2D>([&](RectMask2D* m) {
+                if (m->enabled()) masks.push_back(rt);
+            });
+        n.maskCount = static_cast<int>(masks.size()) - n.firstMask;
+        go->ForEachComponent<Graphic>([&n](Graphic* g) {
+            if (!n.graphic && g->enabled()) n.graphic = g;
         });
-        // Masks only shrink further down, so nothing below a mask that misses the touch can take it.
-        if (touch && st.clipped && !SDL_PointInRect(touch, &st.clip)) return;
-        Graphic* graphic = nullptr;
-        go->ForEachComponent<Graphic>([&graphic](Graphic* g) {
-            if (!graphic && g->enabled()) graphic = g;
-        });
-        if (graphic && (!touch || (graphic->raycastTarget && st.blocksRaycasts))) {
-            UIElement& e = out.emplace_back();
-            e.graphic = graphic;
-            e.canvas = canvas;
-            e.scaleFactor = scale;
-            e.world = t->localToWorldMatrix();
-            e.alpha = st.alpha;
-            e.blocksRaycasts = st.blocksRaycasts;
-            e.interactable = st.interactable;
-            e.clipped = st.clipped;
-            e.clip = st.clip;
+        if (!n.graphic && !n.groupCount && !n.maskCount) {
+            for (Transform* child : t->children()) Add(child, parent);
+            return;
         }
-        for (Transform* child : t->children()) Visit(child, st);
+        const auto self = nodes.size();
+        nodes.push_back(n);
+        const bool changesState = n.groupCount || n.maskCount;
+        for (Transform* child : t->children()) Add(child, changesState ? static_cast<int>(self) : parent);
+        nodes[self].end = static_cast<int>(nodes.size());
     }
 };
 
+void Append(std::vector<UIElement>& out, const Plan::Node& n, const WalkState& st, Canvas* canvas,
+            float scale) {
+    UIElement& e = out.emplace_back();
+    e.graphic = n.graphic;
+    e.canvas = canvas;
+    e.scaleFactor = scale;
+    e.world = n.transform->localToWorldMatrix();
+    e.alpha = st.alpha;
+    e.blocksRaycasts = st.blocksRaycasts;
+    e.interactable = st.interactable;
+    e.clipped = st.clipped;
+    e.clip = st.clip;
+}
+
+// Lists the graphics in drawing order. With a touch point it lists only what a touch there may
+// hit, and skips what a mask hides from it.
+void List(const Plan& plan, const SDL_Point* touch, std::vector<UIElement>& out) {
+    // Filled only for the nodes that change it; the others share their parent's.
+    static std::vector<WalkState> states;
+    states.resize(plan.nodes.size());
+    static const WalkState top;
+    for (const Plan::Root& root : plan.roots) {
+        const float scale = root.canvas->scaleFactor();
+        for (int i = root.first; i < root.end;) {
+            const Plan::Node& n = plan.nodes[static_cast<size_t>(i)];
+            const WalkState& above = n.parent >= 0 ? states[static_cast<size_t>(n.parent)] : top;
+            ++i;
+            Graphic* graphic = n.graphic;
+            if (!n.groupCount && !n.maskCount) {
+                if (graphic && (!touch || (graphic->raycastTarget && above.blocksRaycasts)))
+                    Append(out, n, above, root.canvas, scale);
+                continue;
+            }
+            WalkState st = above;
+            for (int k = n.firstGroup; k < n.firstGroup + n.groupCount; ++k) {
+                const CanvasGroup* group = plan.groups[static_cast<size_t>(k)];
+                if (group->ignoreParentGroups) {
+                    st.alpha = group->alpha;
+                    st.interactable = group->interactable;
+                    st.blocksRaycasts = group->blocksRaycasts;
+                } else {
+                    st.alpha *= group->alpha;
+                    st.interactable = st.interactable && group->interactable;
+                    st.blocksRaycasts = st.blocksRaycasts && group->blocksRaycasts;
+                }
+            }
+            for (int k = n.firstMask; k < n.firstMask + n.maskCount; ++k) {
+                SDL_Rect r =
+                    ScreenBounds(*plan.masks[static_cast<size_t>(k)], n.transform->localToWorldMatrix());
+                if (st.clipped) {
+                    SDL_Rect both;
+                    if (!SDL_IntersectRect(&r, &st.clip, &both)) both = {r.x, r.y, 0, 0};
+                    r = both;
+                }
+                st.clipped = true;
+                st.clip = r;
+            }
+            states[static_cast<size_t>(i - 1)] = st;
+            // Masks only shrink further down, so nothing below one that misses the touch can take it.
+            if (touch && st.clipped && !SDL_PointInRect(touch, &st.clip)) {
+                i = n.end;
+                continue;
+            }
+            if (graphic && (!touch || (graphic->raycastTarget && st.blocksRaycasts)))
+                Append(out, n, st, root.canvas, scale);
+        }
+    }
+}
+
 const std::vector<UIElement>& CollectFor(const SDL_Point* touch) {
     Canvas::ForceUpdateCanvases();
+    static Plan plan;
+    const std::vector<Canvas*>& canvases = Canvas::RootsInDrawOrder();
+    if (!plan.Fits(canvases)) plan.Build(canvases);
     auto& list = Elements();
     list.clear();
-    for (Canvas* canvas : Canvas::RootsInDrawOrder())
-        Walker{canvas, canvas->scaleFactor(), touch, list}.Visit(canvas->transform(), WalkState{});
+    List(plan, touch, list);
     return list;
 }
 

@@ -25,17 +25,17 @@ void Selectable::SetInteractable(bool on) {
 
 bool Selectable::IsInteractable() const {
     if (!interactable_) return false;
-    for (Transform* t = transform(); t; t = t->parent()) {
-        // 1: interactable so far, 0: blocked, 2: stop looking further up.
-        int verdict = 1;
-        t->gameObject()->ForEachComponent<CanvasGroup>([&verdict](CanvasGroup* group) {
-            if (verdict != 1 || !group->enabled()) return;
-            if (!group->interactable)
-                verdict = 0;
-            else if (group->ignoreParentGroups)
-                verdict = 2;
-        });
-        if (verdict != 1) return verdict == 2;
+    if (groupsShape_ != GameObject::shapeCount()) {
+        groupsAbove_.clear();
+        for (Transform* t = transform(); t; t = t->parent())
+            t->gameObject()->ForEachComponent<CanvasGroup>([this](CanvasGroup* group) {
+                if (group->enabled()) groupsAbove_.push_back(group);
+            });
+        groupsShape_ = GameObject::shapeCount();
+    }
+    for (const CanvasGroup* group : groupsAbove_) {
+        if (!group->interactable) return false;
+        if (group->ignoreParentGroups) return true;
     }
     return true;
 }

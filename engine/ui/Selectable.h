@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
@@ -8,6 +9,7 @@
 
 namespace engine {
 
+class CanvasGroup;
 class Graphic;
 
 // Base of the widgets a finger works: interactable (also switched off by canvas groups above),
@@ -65,6 +67,10 @@ class Selectable : public Behaviour,
   private:
     bool interactable_ = true;
     bool pointerDown_ = false, pointerInside_ = false, selected_ = false;
+    // The canvas groups switched on from here up to the root, nearest first; found again when
+    // the hierarchy's shape changes (the groups' fields are read each time).
+    mutable std::vector<CanvasGroup*> groupsAbove_;
+    mutable unsigned long long groupsShape_ = ~0ull;
 };
 
 // A button: a tap (press and release on it without dragging away) runs its onClick listeners.

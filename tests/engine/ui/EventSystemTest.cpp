@@ -1,8 +1,11 @@
+#include <functional>
+
 #include "UiFixture.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
@@ -99,6 +102,76 @@ TEST_F(EventSystemTest, GroupsThatDoNotBlockRaycastsHideTheirSubtree) {
     EXPECT_EQ(EventSystem::RaycastAll({270, 480}).size(), 1u);
 }
 
+// What a touch hits is worked out from a kept picture of the canvases' trees; every kind of
+// change to their shape made after a first touch must show in the next one.
+struct ShapeChange {
+    const char* name;
+    std::function<void(engine::Canvas&, Image& back, Image& front)> change;
+    const char* hits;  // topmost first
+};
+
+class TouchesFollowTheHierarchy : public UiFixture, public ::testing::WithParamInterface<ShapeChange> {};
+
+TEST_P(TouchesFollowTheHierarchy, AfterEachKindOfChange) {
+    engine::Canvas* canvas = MakeCanvas();
+    Image* back = MakeImage("Back", canvas->transform(), {0, 0}, {400, 400});
+    Image* front = MakeImage("Front", canvas->transform(), {0, 0}, {200, 200});
+    StepFrames(1);
+    auto names = [] {
+        std::string s;
+        for (auto& h : EventSystem::RaycastAll({270, 480})) s += h.gameObject->name() + " ";
+        return s;
+    };
+    ASSERT_EQ(names(), "Front Back ");
+    GetParam().change(*canvas, *back, *front);
+    EXPECT_EQ(names(), GetParam().hits);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, TouchesFollowTheHierarchy,
+    ::testing::Values(
+        ShapeChange{"ObjectAdded",
+                    [](engine::Canvas& c, Image&, Image&) {
+                        MakeImage("New", c.transform(), {0, 0}, {50, 50});
+                    },
+                    "New Front Back "},
+        ShapeChange{
+            "ObjectDestroyed",
+            [](engine::Canvas&, Image&, Image& front) { engine::DestroyImmediate(front.gameObject()); },
+            "Back "},
+        ShapeChange{"GraphicRemoved",
+                    [](engine::Canvas&, Image&, Image& front) { engine::DestroyImmediate(&front); }, "Back "},
+        ShapeChange{"ObjectSwitchedOff",
+                    [](engine::Canvas&, Image&, Image& front) { front.gameObject()->SetActive(false); },
+                    "Back "},
+        ShapeChange{"SiblingsReordered",
+                    [](engine::Canvas&, Image&, Image& front) { front.transform()->SetAsFirstSibling(); },
+                    "Back Front "},
+        ShapeChange{"MovedUnderAMaskThatMissesTheTouch",
+                    [](engine::Canvas& c, Image&, Image& front) {
+                        auto* view = MakeRect("View", c.transform(), {300, 0}, {100, 100});
+                        view->gameObject()->AddComponent<engine::RectMask2D>();
+                        front.transform()->SetParent(view, true);
+                    },
+                    "Back "},
+        ShapeChange{"MaskSwitchedOn",
+                    [](engine::Canvas& c, Image& back, Image&) {
+                        auto* mask = c.gameObject()->AddComponent<engine::RectMask2D>();
+                        mask->SetEnabled(false);
+                        back.rectTransform()->SetAnchoredPosition({2000, 0});
+                        auto* view = MakeRect("View", c.transform(), {2000, 0}, {100, 100});
+                        view->gameObject()->AddComponent<engine::RectMask2D>();
+                        back.transform()->SetParent(view, true);
+                        mask->SetEnabled(true);
+                    },
+                    "Front "},
+        ShapeChange{"GroupAddedThatBlocksNothing",
+                    [](engine::Canvas&, Image&, Image& front) {
+                        front.gameObject()->AddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
+                    },
+                    "Back "}),
+    [](const ::testing::TestParamInfo<ShapeChange>& info) { return std::string(info.param.name); });
+
 TEST_F(EventSystemTest, TapEntersPressesClicksAndLeaves) {
     Image* img = MakeImage("Target", canvas->transform(), {0, 0}, {200, 200});
     auto* rec = img->gameObject()->AddComponent<Recorder>();
@@ -176,6 +249,18 @@ TEST_F(EventSystemTest, ButtonsIgnoreTapsWhenNotInteractable) {
     canvas->gameObject()->GetComponent<engine::CanvasGroup>()->interactable = true;
     PointerTap({270, 480});
     EXPECT_EQ(clicks, 1);
+    // Groups that come, go or are switched off after the button last looked still count.
+    auto* panel = MakeRect("Panel", canvas->transform(), {0, 0}, {400, 400});
+    panel->gameObject()->AddComponent<engine::CanvasGroup>()->interactable = false;
+    b->transform()->SetParent(panel, true);
+    EXPECT_FALSE(b->IsInteractable());
+    panel->gameObject()->GetComponent<engine::CanvasGroup>()->SetEnabled(false);
+    EXPECT_TRUE(b->IsInteractable());
+    auto* inner = b->gameObject()->AddComponent<engine::CanvasGroup>();
+    inner->interactable = false;
+    EXPECT_FALSE(b->IsInteractable());
+    engine::DestroyImmediate(inner);
+    EXPECT_TRUE(b->IsInteractable());
 }
 
 TEST_F(EventSystemTest, PressedTintAppliesWhileHeldAndButtonsCanShareTheirListeners) {
