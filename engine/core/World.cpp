@@ -267,11 +267,8 @@ void World::RunStarts() {
         w.pendingStart.clear();
         for (auto& r : pending) {
             Behaviour* b = r.get();
-            if (!b || b->started_ || !b->onEnableCalled_) {
-                // A disabled one keeps waiting for its Start.
-                if (b && !b->started_ && !b->destroyed_) w.pendingStart.push_back(r);
-                continue;
-            }
+            // One switched off before its Start is listed again when it is switched back on.
+            if (!b || b->started_ || !b->onEnableCalled_) continue;
             b->started_ = true;
             Guard("Start", b, [b] { b->Start(); });
         }

@@ -152,9 +152,12 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     sd[axis] = size;
     SetAnchors(amin, amax);
     SetSizeDelta(sd);
-    glm::vec2 pos = anchoredPosition();
-    pos[axis] = end ? -inset - size * (1.0f - pivot_[axis]) : inset + size * pivot_[axis];
-    SetAnchoredPosition(pos);
+    // Layouts call this for every child every frame: the parent's rectangle is looked up once.
+    const glm::vec2 reference = AnchorReference(ParentRect());
+    glm::vec3 local = localPosition();
+    float anchored = end ? -inset - size * (1.0f - pivot_[axis]) : inset + size * pivot_[axis];
+    local[axis] = reference[axis] + anchored;
+    SetLocalPosition(local);
 }
 
 void RectTransform::Stretch(float inset) {

@@ -77,6 +77,25 @@ TEST_F(ObjectTest, LifecycleOrderAndInactiveObjectsWaitForAwake) {
               (std::vector<std::string>{"Awake", "OnEnable", "Start", "Update", "Update", "OnDisable"}));
 }
 
+TEST_F(ObjectTest, ABehaviourSwitchedOffBeforeItsStartStartsOnceWhenSwitchedBackOn) {
+    GameObject* go = GameObject::Create("a");
+    Recorder* r = nullptr;
+    {
+        World::BuildScope scope;
+        r = go->AddComponent<Recorder>();
+        r->calls = &calls;
+    }
+    r->SetEnabled(false);
+    StepFrames(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"Awake", "OnEnable", "OnDisable"}));
+    r->SetEnabled(true);
+    r->SetEnabled(false);
+    r->SetEnabled(true);
+    StepFrames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"Awake", "OnEnable", "OnDisable", "OnEnable", "OnDisable",
+                                               "OnEnable", "Start", "Update"}));
+}
+
 TEST_F(ObjectTest, ChildSearchPrefersDirectChildren) {
     GameObject* root = GameObject::Create("root");
     GameObject* a = GameObject::Create("a", root->transform());
