@@ -196,7 +196,7 @@ PrefsDatabase::~PrefsDatabase() {
     sync_.reset();
     // Closing folds the log into the file: with syncs, as every checkpoint.
     if (!file_.empty()) Exec("PRAGMA synchronous=NORMAL");
-    for (sqlite3_stmt* s : {put_, delete_, deleteAll_}) sqlite3_finalize(s);
+    for (sqlite3_stmt* s : {put_, delete_, deleteAll_, begin_, commit_}) sqlite3_finalize(s);
     sqlite3_close_v2(db_);
 }
 
@@ -335,6 +335,8 @@ bool PrefsDatabase::Prepare(std::string& problem) {
          "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value"},
         {&delete_, "DELETE FROM prefs WHERE key = ?1"},
         {&deleteAll_, "DELETE FROM prefs"},
+        {&begin_, "BEGIN IMMEDIATE"},
+        {&commit_, "COMMIT"},
     };
     for (auto& s : statements) {
         if (sqlite3_prepare_v3(db_, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.stmt, nullptr) != SQLITE_OK) {
@@ -343,6 +345,11 @@ bool PrefsDatabase::Prepare(std::string& problem) {
         }
     }
     return true;
+}
+
+bool PrefsDatabase::Run(sqlite3_stmt* stmt) {
+    StatementUse use{stmt};
+    return sqlite3_step(stmt) == SQLITE_DONE;
 }
 
 bool PrefsDatabase::Exec(const char* sql) {
@@ -705,14 +712,12 @@ bool PrefsDatabase::WriteHeld() {
         heldDeleteAll_ = false;
         return true;
     }
-    bool ok = Exec("BEGIN IMMEDIATE");
-    if (ok && heldDeleteAll_) {
-        StatementUse use{deleteAll_};
-        ok = sqlite3_step(deleteAll_) == SQLITE_DONE;
-    }
+    // Prepared once: a write a frame would otherwise parse both statements every time.
+    bool ok = Run(begin_);
+    if (ok && heldDeleteAll_) ok = Run(deleteAll_);
     for (auto it = held_.begin(); ok && it != held_.end(); ++it)
         ok = it->second ? WriteRow(it->first, *it->second) : DeleteRow(it->first);
-    ok = ok && Exec("COMMIT");
+    ok = ok && Run(commit_);
     if (!ok && !sqlite3_get_autocommit(db_)) Exec("ROLLBACK");
     if (heldDeleteAll_) {
         pending_.clear();
@@ -865,10 +870,7 @@ bool PrefsDatabase::DeleteAll() {
     }
     pending_.clear();
     bool written = readOnly_;
-    if (!readOnly_) {
-        StatementUse use{deleteAll_};
-        written = sqlite3_step(deleteAll_) == SQLITE_DONE;
-    }
+    if (!readOnly_) written = Run(deleteAll_);
     pendingDeleteAll_ = !written;
     if (written)
         WriteWorked();
@@ -880,8 +882,7 @@ bool PrefsDatabase::DeleteAll() {
 bool PrefsDatabase::RetryPending() {
     if (readOnly_) return PendingWrites() == 0;
     if (pendingDeleteAll_) {
-        StatementUse use{deleteAll_};
-        if (sqlite3_step(deleteAll_) != SQLITE_DONE) return false;
+        if (!Run(deleteAll_)) return false;
         pendingDeleteAll_ = false;
     }
     for (auto it = pending_.begin(); it != pending_.end();) {

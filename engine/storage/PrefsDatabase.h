@@ -187,6 +187,8 @@ class PrefsDatabase {
     bool WriteRow(std::string_view key, const PrefValue& value);
     bool DeleteRow(std::string_view key);
     bool Exec(const char* sql);
+    // Steps a prepared statement that returns no rows, and resets it.
+    bool Run(sqlite3_stmt* stmt);
     void LoadValues();
     void RotateBackups(const std::filesystem::path& file, int count);
     int RestoreFromBackups(const std::filesystem::path& file, int count, std::filesystem::path& used);
@@ -200,6 +202,8 @@ class PrefsDatabase {
     sqlite3_stmt* put_ = nullptr;
     sqlite3_stmt* delete_ = nullptr;
     sqlite3_stmt* deleteAll_ = nullptr;
+    sqlite3_stmt* begin_ = nullptr;
+    sqlite3_stmt* commit_ = nullptr;
     std::unique_ptr<BackgroundSync> sync_;
     std::filesystem::path file_;
     Values values_;
