@@ -12,7 +12,7 @@ class FramePacer {
 
     struct Settings {
         double activeHz = 60;
-        double calmHz = 10;
+        double calmHz = 8;  // slow changes (growth, idle loops) still read as motion
         double unfocusedHz = 5;
         double hiddenHz = 5;     // frames that run the game without drawing
         double calmAfter = 3.0;  // seconds untouched before the lower rate
