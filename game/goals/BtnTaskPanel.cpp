@@ -56,10 +56,17 @@ void BtnTaskPanel::InitButton() {
     }
     for (ArchivesType family :
          {ArchivesType::Slider, ArchivesType::GetBox, ArchivesType::TaskAchievementsLevel})
-        subscriptions_.push_back({0, static_cast<int>(family), "",
-                                  Archives::AddCallback(family, Listener(this, &BtnTaskPanel::UpdateTips))});
+        subscriptions_.push_back(
+            {0, static_cast<int>(family), "",
+             Archives::AddCallback(family, Listener(this, &BtnTaskPanel::MarkTipsStale))});
     subscriptions_.push_back(
-        {2, 0, "", TaskProgress::ED_OnProgressChange().Add([this](TaskPageType) { UpdateTips(); })});
+        {2, 0, "", TaskProgress::ED_OnProgressChange().Add([this](TaskPageType) { MarkTipsStale(); })});
+    UpdateTips();
+}
+
+void BtnTaskPanel::LateUpdate() {
+    if (!tipsStale_) return;
+    tipsStale_ = false;
     UpdateTips();
 }
 

@@ -35,6 +35,7 @@ class BtnTaskPanel : public CommonInheritTool {
 
     void Awake() override;
     void Start() override;
+    void LateUpdate() override;
     void OnDestroy() override;
     void RemapRefs(const engine::CloneMap& map) override;
 
@@ -49,6 +50,10 @@ class BtnTaskPanel : public CommonInheritTool {
     engine::ListenerKey levelListener_{};
     bool waitingForLevel_ = false;
     bool initialised_ = false;
+    // Counters change in bursts (one pickup moves several), so the dot is worked out once, at
+    // the end of the frame in which any of them changed.
+    bool tipsStale_ = false;
+    void MarkTipsStale() { tipsStale_ = true; }
 };
 
 }  // namespace grove
