@@ -5,6 +5,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/base/GamePlayerPrefs.h"
+#include "game/base/Show.h"
 #include "game/config/BuffTemplate.h"
 #include "game/config/CurrencyTypes.h"
 #include "game/config/SKUtilsText.h"
@@ -19,10 +20,6 @@ namespace {
 int Diamonds() {
     MoneyManager* money = MoneyManager::Instance();
     return money ? money->GetMoney(MoneyType::Diamond).i_Count : 0;
-}
-
-void Show(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (engine::GameObject* g = go.get()) g->SetActive(on);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/ui/Selectable.h"
 #include "game/app/GameController.h"
 #include "game/bot/BotCollector.h"
+#include "game/bot/BotScreen.h"
 #include "game/bot/HumanHand.h"
 #include "game/goals/LevelUpPanel.h"
 #include "game/goals/TaskController.h"
@@ -32,10 +33,6 @@ constexpr float kWindowSettleSeconds = 0.7f;
 
 glm::vec2 WalkCentre() {
     return Bot::kWalkCentre * glm::vec2(engine::Screen::width(), engine::Screen::height());
-}
-
-glm::vec2 ScreenOf(const engine::Transform& t) {
-    return engine::CanvasRenderer::ToScreen(t.position());
 }
 
 float Ground2(glm::vec3 a, glm::vec3 b) {

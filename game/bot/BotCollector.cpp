@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Toggle.h"
+#include "game/bot/BotScreen.h"
 #include "game/goals/BtnSignInPanel.h"
 #include "game/goals/BtnTaskPanel.h"
 #include "game/goals/SignInPanel.h"
@@ -22,10 +23,6 @@
 
 namespace grove {
 namespace {
-
-glm::vec2 ScreenOf(const engine::Component& c) {
-    return engine::CanvasRenderer::ToScreen(c.transform()->position());
-}
 
 bool Shown(const engine::Button* button) {
     return button && button->gameObject()->activeInHierarchy() && button->IsInteractable();

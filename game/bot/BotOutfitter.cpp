@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
+#include "game/bot/BotScreen.h"
 #include "game/equip/BtnBarEquip.h"
 #include "game/equip/BtnEquipPanel.h"
 #include "game/equip/EquipDataPanel.h"
@@ -24,10 +25,6 @@ namespace grove {
 namespace {
 
 using Item = EquipManager::Item;
-
-glm::vec2 ScreenOf(const engine::Transform& t) {
-    return engine::CanvasRenderer::ToScreen(t.position());
-}
 
 bool Before(const Item& a, const Item& b) {
     return a->quality != b->quality ? a->quality > b->quality : a->level > b->level;

@@ -26,7 +26,7 @@ namespace grove {
 namespace {
 
 // The middle of an element on the screen, whatever its pivot.
-glm::vec2 ScreenOf(const engine::Transform& t) {
+glm::vec2 CentreOf(const engine::Transform& t) {
     if (const auto* rect = dynamic_cast<const engine::RectTransform*>(&t)) {
         auto corners = rect->GetWorldCorners();
         return engine::CanvasRenderer::ToScreen(0.5f * (corners[0] + corners[2]));
@@ -118,7 +118,7 @@ void BotShopper::Act(int frame, const TapFn& tap) {
             break;
     }
     if (button && button->gameObject()->activeInHierarchy())
-        tap(ScreenOf(*button->transform()));
+        tap(CentreOf(*button->transform()));
     else
         pauseUntil_ = frame + kPauseFrames;
 }
@@ -148,13 +148,13 @@ void BotShopper::BuyUpgrade(engine::GameObject& window, const std::shared_ptr<Tr
     if (UpgradeCanUp* card = panel->upgradeCanUp.get(); card && card->gameObject()->activeInHierarchy() &&
                                                         card->propUIData == tree &&
                                                         Reachable(card->btn_upgrade.get(), nullptr))
-        return tap(ScreenOf(*card->btn_upgrade->transform()));
+        return tap(CentreOf(*card->btn_upgrade->transform()));
     ListScrollRect* list = panel->scrollRect.get();
     engine::RectTransform* view = list ? list->mRectScrollRect.get() : nullptr;
     for (auto& [index, ref] : panel->mDic_UpgradeItem)
         if (UpgradeItem* row = ref.get();
             row && row->propUIData == tree && Reachable(row->btn_upgrade.get(), view))
-            return tap(ScreenOf(*row->btn_upgrade->transform()));
+            return tap(CentreOf(*row->btn_upgrade->transform()));
     // Out of view: drag the list toward the row.
     auto at = std::find(panel->lis_TreeTemps.begin(), panel->lis_TreeTemps.end(), tree);
     engine::RectTransform* content = list ? list->mRectSelf.get() : nullptr;
@@ -175,7 +175,7 @@ void BotShopper::BuyGain(engine::GameObject& window, const TapFn& tap) {
     for (auto& [index, ref] : panel->mDic_QualityItem)
         if (CharacterItem* item = ref.get();
             item && item->temp_gainData == next && Reachable(item->btn_Upgrade.get(), view))
-            return tap(ScreenOf(*item->btn_Upgrade->transform()));
+            return tap(CentreOf(*item->btn_Upgrade->transform()));
     // The window centres the next step by itself; it is waited for.
 }
 
@@ -186,12 +186,12 @@ void BotShopper::Close(engine::GameObject& window, const TapFn& tap) {
     if (!close) return;
     closing_ = true;
     closedAt_ = frame_;
-    tap(ScreenOf(*close->transform()));
+    tap(CentreOf(*close->transform()));
 }
 
 void BotShopper::StartDrag(const engine::RectTransform& view, float dy) {
     glm::vec2 span = ScreenSpan(view);
-    glm::vec2 centre = ScreenOf(view);
+    glm::vec2 centre = CentreOf(view);
     dragFrom_ = {centre.x, 0.5f * (span.x + span.y) - 0.5f * dy};
     dragTo_ = dragFrom_ + glm::vec2(0, dy);
     dragFrame_ = 0;

@@ -64,4 +64,9 @@ struct EnumInfo<TaskAchievementsType> {
     static constexpr bool hasNone = false;
 };
 
+// The two series that count gold (earned, spent) rather than levels or days.
+constexpr bool IsGoldSeries(TaskAchievementsType type) {
+    return type == TaskAchievementsType::SpendGold || type == TaskAchievementsType::EarnGold;
+}
+
 }  // namespace grove

@@ -10,6 +10,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/base/GamePlayerPrefs.h"
+#include "game/base/Show.h"
 #include "game/config/DrawTemplate.h"
 #include "game/config/EquipTemplate.h"
 #include "game/config/GainTemplate.h"
@@ -41,10 +42,6 @@ std::string GoldText() {
         return LargeNumberController::ToText(counter->lis_Scientifics);
     return LargeNumberController::ToText(
         LargeNumberController::PlayerPrefsGet(EnumString(LargeNumberType::Gold)));
-}
-
-void Show(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (engine::GameObject* g = go.get()) g->SetActive(on);
 }
 
 template <class B>

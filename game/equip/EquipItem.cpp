@@ -5,6 +5,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/base/PoolManager.h"
+#include "game/base/Show.h"
 #include "game/config/DrawTemplate.h"
 #include "game/config/EquipTemplate.h"
 #include "game/equip/EquipDataPanel.h"
@@ -17,10 +18,6 @@ namespace {
 
 std::shared_ptr<engine::Sprite> Icon(const std::string& name) {
     return UGUIAtlas::GetSprite(UGUIAtlas::AtlasType::Icon, name);
-}
-
-void Show(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (engine::GameObject* g = go.get()) g->SetActive(on);
 }
 
 }  // namespace

@@ -3,16 +3,13 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Toggle.h"
+#include "game/base/Show.h"
 #include "game/equip/EquipItem.h"
 #include "game/equip/EquipWindow.h"
 #include "game/rules/EquipManager.h"
 
 namespace grove {
 namespace {
-
-void Show(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (engine::GameObject* g = go.get()) g->SetActive(on);
-}
 
 void ShowTile(const engine::Ref<EquipItem>& tile, bool on) {
     if (EquipItem* t = tile.get()) t->gameObject()->SetActive(on);

@@ -50,10 +50,6 @@ double ReadGold(const std::string& key) {
     return 0;
 }
 
-bool IsGoldSeries(TaskAchievementsType type) {
-    return type == TaskAchievementsType::SpendGold || type == TaskAchievementsType::EarnGold;
-}
-
 void CountGold(TaskAchievementsType type, LargeNumberType currency, double amount) {
     if (currency == LargeNumberType::Gold) TaskProgress::AddTaskProgress(type, amount);
 }

@@ -44,10 +44,6 @@ int StoredCount(ArchivesType family, TaskPageType page) {
     return value < 0 ? 0 : value;
 }
 
-bool IsGoldSeries(TaskAchievementsType type) {
-    return type == TaskAchievementsType::SpendGold || type == TaskAchievementsType::EarnGold;
-}
-
 void Reset(TaskPageType page, void (*arm)()) {
     arm();
     TaskRules::UpdateTime(page);

@@ -7,9 +7,6 @@
 namespace grove {
 namespace {
 constexpr const char* kFinish = "FinishIncentivized";
-std::string Text(const AnalyticsParams& v) {
-    return v.is_string() ? v.get<std::string>() : v.dump();
-}
 std::string Bool(bool b) {
     return b ? "True" : "False";
 }
@@ -188,7 +185,7 @@ void OrbApplicationAndroidImp::AnalyticsCustom(const std::string& eventName) {
 
 void OrbApplicationAndroidImp::AnalyticsCustomSingleParam(const std::string& eventName,
                                                           const AnalyticsParams& parameter) {
-    UBridge::Call("AnalyticsCustomSingleParam", {eventName, Text(parameter)});
+    UBridge::Call("AnalyticsCustomSingleParam", {eventName, ParamText(parameter)});
 }
 
 void OrbApplicationAndroidImp::UmengLevelStart(const std::string& level) {

@@ -17,9 +17,6 @@ bool& FakeAdsFlag() {
     static bool flag = false;
     return flag;
 }
-std::string Text(const AnalyticsParams& v) {
-    return v.is_string() ? v.get<std::string>() : v.dump();
-}
 }  // namespace
 
 void OrbApplicationKestrelAndroidImp::SetFakeAds(bool on) {
@@ -147,7 +144,7 @@ std::string OrbApplicationKestrelAndroidImp::FlattenParameters(const AnalyticsPa
     std::string text;
     if (!parameters.is_object()) return text;
     for (auto it = parameters.begin(); it != parameters.end(); ++it)
-        text += it.key() + "," + Text(it.value()) + ",";
+        text += it.key() + "," + ParamText(it.value()) + ",";
     if (!text.empty()) text.pop_back();
     return text;
 }
@@ -173,7 +170,7 @@ void OrbApplicationKestrelAndroidImp::AnalyticsCustom(const std::string& eventNa
 
 void OrbApplicationKestrelAndroidImp::AnalyticsCustomSingleParam(const std::string& eventName,
                                                                  const AnalyticsParams& parameter) {
-    UBridge::Call("AnalyticsCustomSingleParam", {eventName, Text(parameter)});
+    UBridge::Call("AnalyticsCustomSingleParam", {eventName, ParamText(parameter)});
     OrbAnalyticsCustom::AnalyticsCustom(eventName);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "game/base/Show.h"
 #include "game/config/CharacterGainTemplate.h"
 #include "game/config/GainTemplate.h"
 #include "game/config/SKUtilsText.h"
@@ -19,11 +20,6 @@
 #include "game/upgrades/UpgradeText.h"
 
 namespace grove {
-namespace {
-void Show(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (engine::GameObject* g = go.get()) g->SetActive(on);
-}
-}  // namespace
 
 CharacterItem::CharacterItem(const CharacterItem& other)
     : CommonInheritTool(other),

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "game/base/Show.h"
 #include "game/config/BranchTemplate.h"
 #include "game/config/SKUtilsText.h"
 #include "game/config/StringTemplate.h"
@@ -62,45 +63,42 @@ void UpgradeItem::SetData(std::shared_ptr<TreeTemplate> tree) {
 void UpgradeItem::UpdateInfo() {
     if (!propUIData) return;
     const TreeTemplate& tree = *propUIData;
-    auto show = [](const engine::Ref<engine::GameObject>& go, bool on) {
-        if (engine::GameObject* g = go.get()) g->SetActive(on);
-    };
     if (!MaterialUpgrade::IsUnlocked(tree)) {
         SKUtils::SetTextTempFormat(tx_unlock.get(), "@Level", tree.unlockPlayerLevel);
-        show(go_ununlocked, true);
-        show(go_unlocked, false);
+        Show(go_ununlocked, true);
+        Show(go_unlocked, false);
         return;
     }
-    show(go_unlocked, true);
-    show(go_ununlocked, false);
+    Show(go_unlocked, true);
+    Show(go_ununlocked, false);
     if (engine::Text* level = tx_level.get()) level->text = UpgradeText::Level(MaterialUpgrade::Level(tree));
     auto price = MaterialUpgrade::Price(tree);
     if (MaterialUpgrade::IsBelowCap(tree) && price) {
         bool affordable = GoldPurchase::CanAfford(*price);
-        show(go_CanUp, affordable);
+        Show(go_CanUp, affordable);
         if (engine::Text* text = tx_price.get()) text->text = UpgradeText::Price(*price, affordable);
-        show(go_btn_upgrade, true);
-        show(go_un_btn_upgrade, false);
-        show(go_max_btn_upgrade, false);
+        Show(go_btn_upgrade, true);
+        Show(go_un_btn_upgrade, false);
+        Show(go_max_btn_upgrade, false);
         if (affordable && Archives::GetArchiveCount(ArchivesType::Guide, 0) == 3)
             if (GuidePanel* guide = GuidePanel::Instance.get()) guide->StartGuide(btn_upgrade.get());
         return;
     }
-    show(go_btn_upgrade, false);
-    show(go_CanUp, false);
+    Show(go_btn_upgrade, false);
+    Show(go_CanUp, false);
     if (MaterialUpgrade::IsBelowCap(tree)) {
         // No price that can be read: nothing is offered, and no maximum is claimed either.
-        show(go_un_btn_upgrade, false);
-        show(go_max_btn_upgrade, false);
+        Show(go_un_btn_upgrade, false);
+        Show(go_max_btn_upgrade, false);
         return;
     }
     if (DataManager::Instance().CampMaxLevel != static_cast<float>(DataManager::GetCampLevel())) {
         SKUtils::SetTextTempFormat(tx_capt.get(), "@Camp", DataManager::GetCampLevel() + 1);
-        show(go_un_btn_upgrade, true);
-        show(go_max_btn_upgrade, false);
+        Show(go_un_btn_upgrade, true);
+        Show(go_max_btn_upgrade, false);
     } else {
-        show(go_max_btn_upgrade, true);
-        show(go_un_btn_upgrade, false);
+        Show(go_max_btn_upgrade, true);
+        Show(go_un_btn_upgrade, false);
     }
 }
 
