@@ -47,10 +47,12 @@ SDL_Rect ScreenBounds(const RectTransform& rt, const glm::mat4& world) {
 struct Plan {
     struct Node {
         Transform* transform = nullptr;
-        Graphic* graphic = nullptr;  // the first one switched on
-        int parent = -1;             // the nearest node above with a group or a mask, else -1
-        int end = 0;                 // one past the last node below it
-        int firstGroup = 0, groupCount = 0, firstMask = 0, maskCount = 0;
+        Graphic* graphic = nullptr;     // the first one switched on
+        RectTransform* mask = nullptr;  // its rectangle, when a mask on it is switched on
+        int parent = -1;                // the nearest node above with a group or a mask, else -1
+        int end = 0;                    // one past the last node below it
+        int firstGroup = 0, groupCount = 0;
+        bool changesState() const { return groupCount > 0 || mask; }
     };
     struct Root {
         Canvas* canvas;
@@ -59,7 +61,6 @@ struct Plan {
     std::vector<Root> roots;
     std::vector<Node> nodes;
     std::vector<CanvasGroup*> groups;
-    std::vector<RectTransform*> masks;  // the rectangles of the masks switched on
     unsigned long long shape = ~0ull;
 
     bool Fits(const std::vector<Canvas*>& canvases) const {
@@ -70,7 +71,7 @@ struct Plan {
     }
 
     void Build(const std::vector<Canvas*>& canvases) {
-        roots.clear(), nodes.clear(), groups.clear(), masks.clear();
+        roots.clear(), nodes.clear(), groups.clear();
         for (Canvas* canvas : canvases) {
             int first = static_cast<int>(nodes.size());
             Add(canvas->transform(), -1);
@@ -90,26 +91,52 @@ struct Plan {
             if (g->enabled()) groups.push_back(g);
         });
         n.groupCount = static_cast<int>(groups.size()) - n.firstGroup;
-        n.firstMask = static_cast<int>(masks.size());
+        // Several masks on one object clip to the same rectangle as one does.
         if (auto* rt = RectTransform::Of(t))
             go->ForEachComponent<RectMask2D>([&](RectMask2D* m) {
-                if (m->enabled()) masks.push_back(rt);
+                if (m->enabled()) n.mask = rt;
             });
-        n.maskCount = static_cast<int>(masks.size()) - n.firstMask;
         go->ForEachComponent<Graphic>([&n](Graphic* g) {
             if (!n.graphic && g->enabled()) n.graphic = g;
         });
-        if (!n.graphic && !n.groupCount && !n.maskCount) {
+        if (!n.graphic && !n.changesState()) {
             for (Transform* child : t->children()) Add(child, parent);
             return;
         }
         const auto self = nodes.size();
         nodes.push_back(n);
-        const bool changesState = n.groupCount || n.maskCount;
-        for (Transform* child : t->children()) Add(child, changesState ? static_cast<int>(self) : parent);
+        const int below = n.changesState() ? static_cast<int>(self) : parent;
+        for (Transform* child : t->children()) Add(child, below);
         nodes[self].end = static_cast<int>(nodes.size());
     }
 };
+
+// The state below a node that carries groups or a mask.
+WalkState Apply(const Plan& plan, const Plan::Node& n, WalkState st) {
+    for (int k = n.firstGroup; k < n.firstGroup + n.groupCount; ++k) {
+        const CanvasGroup* group = plan.groups[static_cast<size_t>(k)];
+        if (group->ignoreParentGroups) {
+            st.alpha = group->alpha;
+            st.interactable = group->interactable;
+            st.blocksRaycasts = group->blocksRaycasts;
+        } else {
+            st.alpha *= group->alpha;
+            st.interactable = st.interactable && group->interactable;
+            st.blocksRaycasts = st.blocksRaycasts && group->blocksRaycasts;
+        }
+    }
+    if (n.mask) {
+        SDL_Rect r = ScreenBounds(*n.mask, n.transform->localToWorldMatrix());
+        if (st.clipped) {
+            SDL_Rect both;
+            if (!SDL_IntersectRect(&r, &st.clip, &both)) both = {r.x, r.y, 0, 0};
+            r = both;
+        }
+        st.clipped = true;
+        st.clip = r;
+    }
+    return st;
+}
 
 void Append(std::vector<UIElement>& out, const Plan::Node& n, const WalkState& st, Canvas* canvas,
             float scale) {
@@ -136,46 +163,21 @@ void List(const Plan& plan, const SDL_Point* touch, std::vector<UIElement>& out)
         const float scale = root.canvas->scaleFactor();
         for (int i = root.first; i < root.end;) {
             const Plan::Node& n = plan.nodes[static_cast<size_t>(i)];
-            const WalkState& above = n.parent >= 0 ? states[static_cast<size_t>(n.parent)] : top;
+            const WalkState* st = n.parent >= 0 ? &states[static_cast<size_t>(n.parent)] : &top;
+            if (n.changesState()) {
+                states[static_cast<size_t>(i)] = Apply(plan, n, *st);
+                st = &states[static_cast<size_t>(i)];
+                // Masks only shrink further down, so nothing below one that misses the touch can
+                // take it.
+                if (touch && st->clipped && !SDL_PointInRect(touch, &st->clip)) {
+                    i = n.end;
+                    continue;
+                }
+            }
             ++i;
             Graphic* graphic = n.graphic;
-            if (!n.groupCount && !n.maskCount) {
-                if (graphic && (!touch || (graphic->raycastTarget && above.blocksRaycasts)))
-                    Append(out, n, above, root.canvas, scale);
-                continue;
-            }
-            WalkState st = above;
-            for (int k = n.firstGroup; k < n.firstGroup + n.groupCount; ++k) {
-                const CanvasGroup* group = plan.groups[static_cast<size_t>(k)];
-                if (group->ignoreParentGroups) {
-                    st.alpha = group->alpha;
-                    st.interactable = group->interactable;
-                    st.blocksRaycasts = group->blocksRaycasts;
-                } else {
-                    st.alpha *= group->alpha;
-                    st.interactable = st.interactable && group->interactable;
-                    st.blocksRaycasts = st.blocksRaycasts && group->blocksRaycasts;
-                }
-            }
-            for (int k = n.firstMask; k < n.firstMask + n.maskCount; ++k) {
-                SDL_Rect r =
-                    ScreenBounds(*plan.masks[static_cast<size_t>(k)], n.transform->localToWorldMatrix());
-                if (st.clipped) {
-                    SDL_Rect both;
-                    if (!SDL_IntersectRect(&r, &st.clip, &both)) both = {r.x, r.y, 0, 0};
-                    r = both;
-                }
-                st.clipped = true;
-                st.clip = r;
-            }
-            states[static_cast<size_t>(i - 1)] = st;
-            // Masks only shrink further down, so nothing below one that misses the touch can take it.
-            if (touch && st.clipped && !SDL_PointInRect(touch, &st.clip)) {
-                i = n.end;
-                continue;
-            }
-            if (graphic && (!touch || (graphic->raycastTarget && st.blocksRaycasts)))
-                Append(out, n, st, root.canvas, scale);
+            if (graphic && (!touch || (graphic->raycastTarget && st->blocksRaycasts)))
+                Append(out, n, *st, root.canvas, scale);
         }
     }
 }

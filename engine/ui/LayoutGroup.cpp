@@ -155,8 +155,9 @@ void HorizontalOrVerticalLayoutGroup::ApplyLayout() {
     if (!rt) return;
     const std::vector<RectTransform*>& children = LayoutChildren();
     const size_t n = children.size();
-    // Position k in arrangement order is child at(k).
-    auto at = [&](size_t k) { return children[reverseArrangement ? n - 1 - k : k]; };
+    // Position k in arrangement order is child number slot(k).
+    auto slot = [&](size_t k) { return reverseArrangement ? n - 1 - k : k; };
+    auto at = [&](size_t k) { return children[slot(k)]; };
     glm::vec2 size = rt->rect().size();
     int main = vertical_ ? 1 : 0, cross = 1 - main;
 
@@ -185,7 +186,7 @@ void HorizontalOrVerticalLayoutGroup::ApplyLayout() {
     for (const Sizes& s : sizes_) mins.Add(s.min), preferreds.Add(s.preferred);
     float totalMin = mins.With(mainPad), totalPreferred = preferreds.With(mainPad);
     float totalFlexible = 0;
-    for (size_t k = 0; k < n; ++k) totalFlexible += sizes_[reverseArrangement ? n - 1 - k : k].flexible;
+    for (size_t k = 0; k < n; ++k) totalFlexible += sizes_[slot(k)].flexible;
     float pos = main == 0 ? padding.left : padding.top;
     float flexibleUnit = 0;
     float surplus = size[main] - totalPreferred;
@@ -201,7 +202,7 @@ void HorizontalOrVerticalLayoutGroup::ApplyLayout() {
     bool controlMain = main == 0 ? childControlWidth : childControlHeight;
     for (size_t k = 0; k < n; ++k) {
         RectTransform* c = at(k);
-        const Sizes& s = sizes_[reverseArrangement ? n - 1 - k : k];
+        const Sizes& s = sizes_[slot(k)];
         float childSize = s.min + (s.preferred - s.min) * minToPreferred + s.flexible * flexibleUnit;
         if (controlMain)
             SetChildAlongAxis(*c, main, pos, childSize);

@@ -1,7 +1,6 @@
 #include "engine/render/detail/SoftwarePicture.h"
 
 #include <algorithm>
-#include <cstddef>
 #include <cstdint>
 
 namespace engine {

@@ -30,13 +30,9 @@ class SoftwarePicture {
     SDL_Renderer* renderer_ = nullptr;
     int w_ = 0, h_ = 0;
     SDL_Rect area_{0, 0, 0, 0};
-    uint32_t* Row(int y) const;  // y in the renderer's pixels
-
     uint8_t* pixels_ = nullptr;
     int pitch_ = 0;
-    uint32_t background_ = 0;
-    // Every span painted since Begin: the background fills the rest at End.
-    std::vector<PixelSpan> spans_;
+    std::vector<PixelSpan> spans_;  // the current triangle's, kept to reuse its buffer
 };
 
 }  // namespace engine
