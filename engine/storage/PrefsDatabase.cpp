@@ -201,8 +201,10 @@ PrefsDatabase::~PrefsDatabase() {
 }
 
 // Log pages after which a commit asks the worker for a checkpoint at once, without waiting for
-// the interval, so that steady writes cannot grow the log without end (SQLite's own automatic
-// checkpoint would sync inside the game's write).
+// the interval, and waits for the worker's catch-up with the log, so that steady writes cannot
+// grow the log without end (SQLite's own automatic checkpoint would sync inside the game's
+// write). A shorter log is left to grow: the next sync's catch-up most likely finds no write in
+// its way, and a frame's commit never waits on the disk.
 constexpr int kCheckpointPages = 1000;
 
 void PrefsDatabase::StartBackgroundSync(const fs::path& file, std::chrono::milliseconds interval) {
@@ -219,7 +221,9 @@ void PrefsDatabase::StartBackgroundSync(const fs::path& file, std::chrono::milli
     sqlite3_wal_hook(
         db_,
         [](void* self, sqlite3*, const char*, int pages) {
-            if (pages >= kCheckpointPages) static_cast<PrefsDatabase*>(self)->sync_->Request(true);
+            auto* store = static_cast<PrefsDatabase*>(self);
+            store->logPages_ = pages;
+            if (pages >= kCheckpointPages) store->sync_->Request(true);
             return SQLITE_OK;
         },
         this);
@@ -706,7 +710,7 @@ void PrefsDatabase::BeforeCommit(std::function<void()> before) {
 
 bool PrefsDatabase::WriteHeld() {
     if (held_.empty() && !heldDeleteAll_) return true;
-    if (sync_) sync_->WaitForCatchUp();
+    if (sync_ && logPages_ >= kCheckpointPages) sync_->WaitForCatchUp();
     if (readOnly_) {
         held_.clear();
         heldDeleteAll_ = false;

@@ -117,12 +117,11 @@ class PrefsDatabase {
     // The writes between Begin and the matching Commit change the values at once and reach the
     // file together when the outermost Commit ends, in one transaction holding the last value of
     // each key: after a crash the file holds all of them or none. Nested pairs join the outermost
-    // one; a sync asked for meanwhile is asked for after the commit. While the worker copies the
-    // last few writes of the log so that it can start over, the commit waits for it (a few
-    // milliseconds at most, so the log stays small and the game's writes never extend it without
-    // end). Whatever reads the file (Sync, BackupTo, KeepCopy, RestoreBackup) writes the held
-    // values first. Commit is false
-    // when the held values did not reach the file (they are then pending, as a failed write).
+    // one; a sync asked for meanwhile is asked for after the commit. Once the log is long, while
+    // the worker copies its last few writes so that it can start over, the commit waits for it (a
+    // few milliseconds at most, so the game's writes never extend the log without end). Whatever reads the
+    // file (Sync, BackupTo, KeepCopy, RestoreBackup) writes the held values first. Commit is false when the
+    // held values did not reach the file (they are then pending, as a failed write).
     bool Begin();
     bool Commit();
     bool InTransaction() const { return transactionDepth_ > 0; }
@@ -205,6 +204,8 @@ class PrefsDatabase {
     sqlite3_stmt* begin_ = nullptr;
     sqlite3_stmt* commit_ = nullptr;
     std::unique_ptr<BackgroundSync> sync_;
+    // The log's length after the last commit, in pages (0 once it started over).
+    int logPages_ = 0;
     std::filesystem::path file_;
     Values values_;
     // Keys whose last write or delete (nullopt) did not reach the file.

@@ -15,9 +15,9 @@ namespace engine {
 // which never holds up the game's writes). Syncs are at least `interval` apart unless one is
 // asked for now; requests that arrive meanwhile are served together. Writes made while a
 // checkpoint runs keep SQLite from using the log again from its start, so it would grow without
-// end under steady writes: what they added is copied at once in a second round, and the game's
-// commits wait for it (WaitForCatchUp, a few milliseconds at most), so that the log starts over
-// small.
+// end under steady writes: what they added is copied at once in a second round, and once the log is
+// long the game's commits wait for it (WaitForCatchUp, a few milliseconds at most), so that the
+// log starts over.
 class BackgroundSync {
   public:
     BackgroundSync(const std::filesystem::path& file, std::chrono::milliseconds interval);
