@@ -12,7 +12,7 @@ Behaviour::~Behaviour() {
 void Behaviour::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    GameObject::ShapeChanged();
+    GameObject::ShapeChanged(gameObject() ? transform() : nullptr);
     World::Refresh(this);
 }
 

@@ -31,7 +31,7 @@ GameObject* GameObject::CreateWithTransform(std::string name, std::unique_ptr<Tr
     if (parent) {
         go->transform_->parent_ = parent;
         parent->children_.push_back(go->transform_);
-        ShapeChanged();
+        ShapeChanged(go->transform_);
         go->activeInHierarchy_ = parent->gameObject()->activeInHierarchy_;
     } else {
         Scene* scene = detail::SceneForNewObjects();
@@ -42,6 +42,9 @@ GameObject* GameObject::CreateWithTransform(std::string name, std::unique_ptr<Tr
 }
 
 GameObject::~GameObject() {
+    // Where the object was, found while it still has its place and its transform: the changes
+    // below are counted there.
+    const bool inRects = InRectTree(transform_);
     // Children first; they must not touch this object's lists while it goes.
     auto children = transform_->children_;
     transform_->children_.clear();
@@ -59,10 +62,12 @@ GameObject::~GameObject() {
     while (!components_.empty()) {
         std::unique_ptr<Component> last = std::move(components_.back());
         components_.pop_back();
-        ForgetLookups();
+        Counted(inRects);
+        ClearLookups();
         last.reset();
     }
-    ForgetLookups();
+    Counted(inRects);
+    ClearLookups();
 }
 
 namespace detail {
@@ -72,8 +77,27 @@ int NextComponentTypeId() {
 }
 }  // namespace detail
 
+bool GameObject::InRectTree(const Transform* at) {
+    for (const Transform* t = at; t; t = t->parent())
+        if (t->hasRect()) return true;
+    return false;
+}
+
+void GameObject::Counted(bool inRects) {
+    ++shapeCount_;
+    if (inRects) ++rectShapeCount_;
+}
+
+void GameObject::ShapeChanged(const Transform* at) {
+    Counted(!at || InRectTree(at));
+}
+
 void GameObject::ForgetLookups() const {
-    ShapeChanged();
+    ShapeChanged(transform_);
+    ClearLookups();
+}
+
+void GameObject::ClearLookups() const {
     lookups_.clear();
     recent_ = EmptyRecent();
 }
@@ -106,7 +130,7 @@ void GameObject::RemoveComponent(Component* component) {
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
-    ShapeChanged();
+    ShapeChanged(transform_);
     UpdateActiveInHierarchy();
 }
 

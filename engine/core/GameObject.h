@@ -56,7 +56,11 @@ class GameObject final : public Object {
     // parent or place among their siblings, or switched on or off, and components added, removed
     // or switched on or off. A cache of that shape compares it with the count it last saw.
     static unsigned long long shapeCount() { return shapeCount_; }
-    static void ShapeChanged() { ++shapeCount_; }
+    // The same, counting only the changes inside trees of rectangles (the interface's canvases),
+    // for caches of those trees that world objects coming and going should leave alone.
+    static unsigned long long rectShapeCount() { return rectShapeCount_; }
+    // `at`: the transform where the hierarchy changed (null: anywhere).
+    static void ShapeChanged(const Transform* at);
 
     int layer() const { return layer_; }
     void SetLayer(int layer) { layer_ = layer & 31; }
@@ -171,7 +175,12 @@ class GameObject final : public Object {
         lookups_.push_back(l);
         return l;
     }
+    // Counts a change of the components and clears the lookups.
     void ForgetLookups() const;
+    void ClearLookups() const;
+    // `at` or a transform above it carries a rectangle.
+    static bool InRectTree(const Transform* at);
+    static void Counted(bool inRects);
     template <class T>
     void AppendComponents(std::vector<T*>& out) const {
         ForEachComponent<T>([&out](T* t) { out.push_back(t); });
@@ -189,6 +198,7 @@ class GameObject final : public Object {
     Transform* transform_ = nullptr;
     Scene* rootScene_ = nullptr;  // set while this object is a root
     static inline unsigned long long shapeCount_ = 0;
+    static inline unsigned long long rectShapeCount_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroying_ = false;

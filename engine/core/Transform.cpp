@@ -126,8 +126,9 @@ void Transform::DetachFromParent() {
     if (!parent_) return;
     auto& sib = parent_->children_;
     sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+    // Counted while still below its parent: the tree it leaves changed.
+    GameObject::ShapeChanged(this);
     parent_ = nullptr;
-    GameObject::ShapeChanged();
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -142,7 +143,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     parent_ = newParent;
     if (newParent) newParent->children_.push_back(this);
     ++reparentCount_;
-    GameObject::ShapeChanged();
+    GameObject::ShapeChanged(this);
     worldDirty_ = false;  // marks the whole subtree, whatever it held
     WorldChanged();
     if (worldPositionStays) {
@@ -186,7 +187,7 @@ void Transform::SetSiblingIndex(int index) {
     sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
     index = std::clamp(index, 0, static_cast<int>(sib.size()));
     sib.insert(sib.begin() + index, this);
-    GameObject::ShapeChanged();
+    GameObject::ShapeChanged(this);
 }
 
 void Transform::SetAsLastSibling() {

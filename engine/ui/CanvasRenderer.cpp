@@ -61,23 +61,26 @@ struct Plan {
     std::vector<Root> roots;
     std::vector<Node> nodes;
     std::vector<CanvasGroup*> groups;
+    // The canvases it was made from, and the count of changes to trees of rectangles then.
+    std::vector<Canvas*> canvases;
     unsigned long long shape = ~0ull;
 
-    bool Fits(const std::vector<Canvas*>& canvases) const {
-        if (shape != GameObject::shapeCount() || roots.size() != canvases.size()) return false;
-        for (size_t i = 0; i < roots.size(); ++i)
-            if (roots[i].canvas != canvases[i]) return false;
-        return true;
+    bool Fits(const std::vector<Canvas*>& now) const {
+        return shape == GameObject::rectShapeCount() && canvases == now;
     }
 
-    void Build(const std::vector<Canvas*>& canvases) {
+    void Build(const std::vector<Canvas*>& now) {
         roots.clear(), nodes.clear(), groups.clear();
-        for (Canvas* canvas : canvases) {
+        canvases = now;
+        for (Canvas* canvas : now) {
+            // Only trees of rectangles are counted as the interface's; a canvas without one lays
+            // nothing out (it says so) and draws nothing either.
+            if (!canvas->rectTransform()) continue;
             int first = static_cast<int>(nodes.size());
             Add(canvas->transform(), -1);
             roots.push_back({canvas, first, static_cast<int>(nodes.size())});
         }
-        shape = GameObject::shapeCount();
+        shape = GameObject::rectShapeCount();
     }
 
     void Add(Transform* t, int parent) {

@@ -25,13 +25,15 @@ void Selectable::SetInteractable(bool on) {
 
 bool Selectable::IsInteractable() const {
     if (!interactable_) return false;
-    if (groupsShape_ != GameObject::shapeCount()) {
+    // The groups of the interface's tree above it, as drawing and touches apply them: what lies
+    // above the tree of rectangles (a world object holding a canvas) is not the interface's.
+    if (groupsShape_ != GameObject::rectShapeCount()) {
         groupsAbove_.clear();
-        for (Transform* t = transform(); t; t = t->parent())
+        for (Transform* t = transform(); t && t->hasRect(); t = t->parent())
             t->gameObject()->ForEachComponent<CanvasGroup>([this](CanvasGroup* group) {
                 if (group->enabled()) groupsAbove_.push_back(group);
             });
-        groupsShape_ = GameObject::shapeCount();
+        groupsShape_ = GameObject::rectShapeCount();
     }
     for (const CanvasGroup* group : groupsAbove_) {
         if (!group->interactable) return false;

@@ -165,6 +165,22 @@ INSTANTIATE_TEST_SUITE_P(
                         mask->SetEnabled(true);
                     },
                     "Front "},
+        ShapeChange{"WorldObjectMovedIntoTheCanvas",
+                    [](engine::Canvas& c, Image&, Image&) {
+                        auto* world = engine::GameObject::Create("World");
+                        MakeImage("New", world->transform(), {0, 0}, {50, 50});
+                        EventSystem::RaycastAll({270, 480});  // the picture now holds it
+                        world->transform()->SetParent(c.transform(), false);
+                    },
+                    "New Front Back "},
+        ShapeChange{"PlainObjectHoldingAGraphicDestroyed",
+                    [](engine::Canvas& c, Image&, Image& front) {
+                        auto* holder = engine::GameObject::Create("Holder", c.transform());
+                        front.transform()->SetParent(holder->transform(), true);
+                        EventSystem::RaycastAll({270, 480});  // the picture now holds it
+                        engine::DestroyImmediate(holder);
+                    },
+                    "Back "},
         ShapeChange{"GroupAddedThatBlocksNothing",
                     [](engine::Canvas&, Image&, Image& front) {
                         front.gameObject()->AddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
