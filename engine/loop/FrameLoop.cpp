@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "engine/core/Coroutines.h"
 #include "engine/core/Statics.h"
@@ -14,6 +15,25 @@ namespace engine {
 namespace {
 bool g_focus = true;
 int g_lastFixedSteps = 0;
+bool g_inFrame = false;
+std::vector<std::function<void()>>& FrameEnd() {
+    static std::vector<std::function<void()>> fns;
+    static const bool registered = [] {
+        Statics::OnReset([] {
+            fns.clear();
+            g_inFrame = false;
+        });
+        return true;
+    }();
+    (void)registered;
+    return fns;
+}
+void RunFrameEnd() {
+    if (FrameEnd().empty()) return;
+    std::vector<std::function<void()>> due;
+    due.swap(FrameEnd());
+    for (auto& fn : due) fn();
+}
 // At most this many fixed steps per frame, so a stall cannot snowball.
 constexpr int kMaxFixedSteps = 20;
 }  // namespace
@@ -32,6 +52,14 @@ void FrameLoop::SetFocus(bool focus) {
     if (focus == g_focus) return;
     g_focus = focus;
     World::BroadcastFocus(focus);
+}
+
+void FrameLoop::AtFrameEnd(std::function<void()> fn) {
+    if (!g_inFrame) {
+        fn();
+        return;
+    }
+    FrameEnd().push_back(std::move(fn));
 }
 
 bool FrameLoop::hasFocus() {
@@ -60,6 +88,7 @@ void FrameLoop::Step(float unscaledDt, bool draw) {
     // The frame's store writes reach the file in one commit before drawing: a kill loses at most
     // the frame not yet shown, and always all of it or none.
     std::optional<PlayerPrefs::Transaction> frameWrites(std::in_place);
+    g_inFrame = true;
     if (h.uiStep) h.uiStep();
 
     g_lastFixedSteps = 0;
@@ -85,6 +114,8 @@ void FrameLoop::Step(float unscaledDt, bool draw) {
     if (h.tweenStep) h.tweenStep();
     World::RunLateUpdate();
     if (h.audioStep) h.audioStep();
+    g_inFrame = false;
+    RunFrameEnd();
     frameWrites.reset();
     if (draw && h.render) h.render();
     World::RunDestroys();

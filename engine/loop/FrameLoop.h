@@ -22,6 +22,9 @@ class FrameLoop {
     // Advances the clocks by one frame of `unscaledDt` seconds and runs every phase; without
     // `draw` the render phase is left out (drawing changes no game state).
     static void Step(float unscaledDt, bool draw = true);
+    // Runs `fn` when the frame under way ends, with its store writes (at once outside a frame):
+    // for work that a frame should do once however often it was asked for.
+    static void AtFrameEnd(std::function<void()> fn);
     // Draws the current state once more, outside a frame (a screenshot after the last one).
     static void Render();
     // Focus changes reach every live behaviour's OnApplicationFocus.

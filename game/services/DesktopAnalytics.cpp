@@ -5,6 +5,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
+#include "engine/loop/FrameLoop.h"
 #include "engine/storage/DataFolder.h"
 
 namespace grove {
@@ -19,15 +20,28 @@ std::optional<std::string>& Override() {
     return path;
 }
 
-// The trace file stays open between lines (opening it for each line cost more than the line);
-// each line is flushed at once, so what was sent is on file if the game is killed.
+// The trace file stays open between lines (opening it for each line cost more than the line).
+// The lines of a frame reach the file together when it ends, as its store writes do, so what a
+// shown frame sent is on file if the game is killed.
 struct Sink {
     std::string path;
     std::ofstream out;
+    bool flushDue = false;
     void Close() {
         out.close();
         out.clear();
         path.clear();
+        flushDue = false;
+    }
+    void Flush() {
+        flushDue = false;
+        if (out) out.flush();
+        if (!out) Failed();
+    }
+    void Failed() {
+        // Analytics must never stop the game; the next line tries the file afresh.
+        engine::Log::Warning("Analytics: cannot append to " + path);
+        Close();
     }
 };
 Sink& OpenSink() {
@@ -67,13 +81,14 @@ void DesktopAnalytics::Write(const std::string& service, const std::string& even
         sink.out.open(path, std::ios::app);
         sink.path = path;
     }
-    if (sink.out)
-        sink.out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n' << std::flush;
+    if (sink.out) sink.out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
     if (!sink.out) {
-        // Analytics must never stop the game; the next line tries the file afresh.
-        engine::Log::Warning("Analytics: cannot append to " + path);
-        sink.Close();
+        sink.Failed();
+        return;
     }
+    if (sink.flushDue) return;
+    sink.flushDue = true;
+    engine::FrameLoop::AtFrameEnd([] { OpenSink().Flush(); });
 }
 
 }  // namespace grove

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "EngineFixture.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -36,6 +38,27 @@ TEST_F(FrameLoopTest, FixedStepsFollowScaledTimeAndStopAtScaleZero) {
     Time::SetTimeScale(2);
     StepFrames(30);  // half a second of frames is one second of game time
     EXPECT_EQ(c->fixed, 100);
+}
+
+struct FrameEndAsker : Behaviour {
+    ENGINE_CLONEABLE(FrameEndAsker)
+    std::string log;
+    void Update() override {
+        for (int i = 0; i < 2; ++i) FrameLoop::AtFrameEnd([this] { log += "end "; });
+    }
+    void LateUpdate() override { log += "late "; }
+};
+
+TEST_F(FrameLoopTest, WorkForTheFrameEndRunsAfterLateUpdateOrAtOnceOutsideAFrame) {
+    auto* asker = GameObject::Create("asker")->AddComponent<FrameEndAsker>();
+    StepFrames(1);
+    EXPECT_EQ(asker->log, "late end end ");
+    asker->log.clear();
+    StepFrames(1);
+    EXPECT_EQ(asker->log, "late end end ") << "each frame runs only what it asked for";
+    std::string outside;
+    FrameLoop::AtFrameEnd([&outside] { outside = "ran"; });
+    EXPECT_EQ(outside, "ran");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "AnalyticsLines.h"
 #include "EngineFixture.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/services/AnalyseTools.h"
@@ -81,8 +83,28 @@ TEST_F(AnalyseToolsTest, DesignEventsAndLevelHooksReadTheLevelAsANumber) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "out of range"));
 }
 
-// The trace file is kept open between lines: each line must be on file at once, and a new data
-// folder, or a file that cannot be written, must move the lines to where the path now points.
+// Events sent during a frame are on file once the frame ends.
+struct EventSender : engine::Behaviour {
+    ENGINE_CLONEABLE(EventSender)
+    void Update() override {
+        grove::OrbAnalyticsCustom::AnalyticsCustom("first");
+        grove::OrbAnalyticsCustom::AnalyticsCustom("second");
+    }
+};
+
+TEST_F(AnalyseToolsTest, TheLinesOfAFrameAreOnFileWhenItEnds) {
+    auto* sender = engine::GameObject::Create("sender")->AddComponent<EventSender>();
+    StepFrames(1);
+    sender->SetEnabled(false);
+    auto lines = AnalyticsLines(dataDir);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0]["event"], "first");
+    EXPECT_EQ(lines[1]["event"], "second");
+}
+
+// The trace file is kept open between lines: a line sent outside a frame must be on file at
+// once, and a new data folder, or a file that cannot be written, must move the lines to where
+// the path now points.
 TEST_F(AnalyseToolsTest, LinesAreOnFileAtOnceAndFollowTheTraceFileWhereverItMoves) {
     grove::OrbAnalyticsCustom::AnalyticsCustom("one");
     ASSERT_EQ(AnalyticsLines(dataDir).size(), 1u) << "flushed with the line";
