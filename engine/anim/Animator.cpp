@@ -439,12 +439,10 @@ const Animator::ClipBindings& Animator::BindingsFor(const AnimationClip& clip) {
 }
 
 void Animator::Sample() {
-    struct Value {
-        const Binding* binding;
-        float v;
-    };
-    std::vector<Value> values;
-    auto evaluate = [&](const Playing& p, std::vector<Value>& out) {
+    // Taken out while in use: a value applied may run code that samples this animator again.
+    std::vector<Sampled> values = std::move(sampled_);
+    values.clear();
+    auto evaluate = [&](const Playing& p, std::vector<Sampled>& out) {
         const auto& clip = controller_->state(p.state).clip;
         if (!clip || clip->tracks().empty()) return;
         const float t = ClipTime(*clip, p.time);
@@ -454,18 +452,21 @@ void Animator::Sample() {
     evaluate(current_, values);
     if (next_.state >= 0) {
         const float w = blendDuration_ > 0 ? std::clamp(blendElapsed_ / blendDuration_, 0.0f, 1.0f) : 1.0f;
-        std::vector<Value> incoming;
+        std::vector<Sampled> incoming = std::move(incoming_);
+        incoming.clear();
         evaluate(next_, incoming);
-        for (const Value& in : incoming) {
+        for (const Sampled& in : incoming) {
             auto same = std::find_if(values.begin(), values.end(),
-                                     [&](const Value& v) { return v.binding->SameProperty(*in.binding); });
+                                     [&](const Sampled& v) { return v.binding->SameProperty(*in.binding); });
             if (same != values.end())
                 same->v += (in.v - same->v) * w;
             else
                 values.push_back(in);
         }
+        incoming_ = std::move(incoming);
     }
-    for (const Value& v : values) v.binding->Apply(v.v);
+    for (const Sampled& v : values) v.binding->Apply(v.v);
+    sampled_ = std::move(values);
 }
 
 void Animator::Advance(float dt) {

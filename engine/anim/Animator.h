@@ -87,6 +87,10 @@ class Animator : public Behaviour {
     };
     struct Binding;
     struct ClipBindings;
+    struct Sampled {
+        const Binding* binding;
+        float v;
+    };
 
     int Param(std::string_view name, const char* use) const;
     bool Set(std::string_view name, AnimatorParameterType type, float value);
@@ -117,6 +121,8 @@ class Animator : public Behaviour {
     std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> behaviours_;
     std::unordered_map<const AnimationClip*, std::unique_ptr<ClipBindings>> bindings_;
     mutable std::set<std::string, std::less<>> warned_;
+    // Sample's buffers, kept from frame to frame.
+    std::vector<Sampled> sampled_, incoming_;
 };
 
 }  // namespace engine
