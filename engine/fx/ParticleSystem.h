@@ -4,6 +4,7 @@
 
 #include "engine/anim/AnimationCurve.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/InstanceList.h"
 
 namespace engine {
 
@@ -70,7 +71,7 @@ struct ParticleLifetimeSettings {
 };
 
 // A particle emitter simulated on the CPU every LateUpdate; the renderer draws `particles()`.
-class ParticleSystem : public Behaviour {
+class ParticleSystem : public Behaviour, public InstanceList<ParticleSystem> {
   public:
     ENGINE_CLONEABLE(ParticleSystem)
 

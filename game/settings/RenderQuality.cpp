@@ -6,7 +6,6 @@
 #include "engine/core/Time.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/scene/SceneManager.h"
 
 namespace grove {
 namespace {
@@ -72,8 +71,9 @@ void RenderQuality::ApplyShadows() {
 void RenderQuality::ApplyParticles() {
     nextParticleSweep_ = static_cast<double>(engine::Time::realtimeSinceStartup()) + kParticleSweep;
     float share = ParticleShare(quality_);
-    for (engine::ParticleSystem* system :
-         engine::SceneManager::FindObjectsOfType<engine::ParticleSystem>(true)) {
+    for (engine::ParticleSystem* system : engine::ParticleSystem::All()) {
+        // Those of the loaded scenes, switched on or not (searching the scenes cost more).
+        if (!system->gameObject() || !system->gameObject()->scene()) continue;
         const int max = system->main.maxParticles;
         const float rate = system->emission.rateOverTime;
         Original& o = particles_.try_emplace(system->GetInstanceID(), Original{system, max, rate, max, rate})

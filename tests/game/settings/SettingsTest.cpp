@@ -9,6 +9,7 @@
 #include "engine/fx/ParticleSystem.h"
 #include "engine/loop/EngineState.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Resources.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
@@ -183,6 +184,14 @@ TEST_F(SettingsTest, TheQualityChangesWhatIsDrawnIncludingWhatAppearsLater) {
     engine::GroundDecal* drop = shadow("drop");
     StepFrames(1);
     EXPECT_FALSE(drop->enabled()) << "a shadow that appears later is caught before it is drawn";
+    engine::GameObject* waiting = engine::GameObject::Create("waiting");
+    waiting->SetActive(false);
+    auto* later = waiting->AddComponent<engine::ParticleSystem>();
+    later->main.maxParticles = 100;
+    auto* copy = engine::Instantiate(waiting)->GetComponent<engine::ParticleSystem>();
+    AdvanceSeconds(1);  // past the next sweep
+    EXPECT_EQ(later->main.maxParticles, 25) << "a system that appears later, switched off, is caught too";
+    EXPECT_EQ(copy->main.maxParticles, 25) << "and so is a copy";
 
     DeviceQualityUtils::SetChoice(static_cast<int>(DeviceQualityUtils::QualityType::Middle));
     quality->Refresh();
