@@ -53,6 +53,41 @@ Sink& OpenSink() {
     }
     return sink;
 }
+
+// The file the lines go to, worked out again only when the data folder changes.
+const std::string& Path() {
+    if (Override()) return *Override();
+    static std::string folder, path;
+    if (!engine::DataFolder::IsSet()) {
+        folder.clear(), path.clear();
+        return path;
+    }
+    if (engine::DataFolder::Get().native() != folder) {
+        folder = engine::DataFolder::Get().native();
+        path = engine::DataFolder::File("analytics.jsonl").string();
+    }
+    return path;
+}
+
+// The clock's text, made once a second.
+const std::string& TimeText() {
+    static std::chrono::system_clock::time_point second{};
+    static std::string text;
+    const auto now = std::chrono::floor<std::chrono::seconds>(engine::Clock::Now());
+    if (text.empty() || now != second) {
+        second = now;
+        text = engine::Clock::Format(now);
+    }
+    return text;
+}
+
+std::string Dumped(const AnalyticsParams& value) {
+    return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+std::string Quoted(const std::string& text) {
+    return Dumped(AnalyticsParams(text));
+}
+
 }  // namespace
 
 void DesktopAnalytics::SetFile(const std::string& path) {
@@ -60,28 +95,27 @@ void DesktopAnalytics::SetFile(const std::string& path) {
 }
 
 std::string DesktopAnalytics::file() {
-    if (Override()) return *Override();
-    if (!engine::DataFolder::IsSet()) return "";
-    return engine::DataFolder::File("analytics.jsonl").string();
+    return Path();
 }
 
 void DesktopAnalytics::Write(const std::string& service, const std::string& eventName,
                              const AnalyticsParams& parameters) {
-    nlohmann::ordered_json line;
-    line["time"] = engine::Clock::Format(engine::Clock::Now());
-    line["service"] = service;
-    line["event"] = eventName;
-    if (!parameters.is_null()) line["parameters"] = parameters;
-    std::string path = file();
+    const std::string& path = Path();
     // No data folder (a unit test): the event goes nowhere.
     if (path.empty()) return;
+    // The object {"time", "service", "event", "parameters"} in that order, put together as text:
+    // building it as a JSON object first cost more than the rest of the line.
+    std::string line = "{\"time\":" + Quoted(TimeText()) + ",\"service\":" + Quoted(service) +
+                       ",\"event\":" + Quoted(eventName);
+    if (!parameters.is_null()) line += ",\"parameters\":" + Dumped(parameters);
+    line += '}';
     Sink& sink = OpenSink();
     if (sink.path != path) {
         sink.Close();
         sink.out.open(path, std::ios::app);
         sink.path = path;
     }
-    if (sink.out) sink.out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    if (sink.out) sink.out << line << '\n';
     if (!sink.out) {
         sink.Failed();
         return;
