@@ -25,11 +25,14 @@ void Selectable::SetInteractable(bool on) {
 
 bool Selectable::IsInteractable() const {
     if (!interactable_) return false;
-    // The groups of the interface's tree above it, as drawing and touches apply them: what lies
-    // above the tree of rectangles (a world object holding a canvas) is not the interface's.
+    // The groups of the interface's tree above it, up to its topmost rectangle, as drawing and
+    // touches apply them: what lies above (a world object holding a canvas) is not the interface's.
     if (groupsShape_ != GameObject::rectShapeCount()) {
         groupsAbove_.clear();
-        for (Transform* t = transform(); t && t->hasRect(); t = t->parent())
+        const Transform* top = nullptr;
+        for (const Transform* t = transform(); t; t = t->parent())
+            if (t->hasRect()) top = t;
+        for (const Transform* t = top ? transform() : nullptr; t; t = t == top ? nullptr : t->parent())
             t->gameObject()->ForEachComponent<CanvasGroup>([this](CanvasGroup* group) {
                 if (group->enabled()) groupsAbove_.push_back(group);
             });

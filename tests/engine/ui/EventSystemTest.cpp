@@ -277,6 +277,13 @@ TEST_F(EventSystemTest, ButtonsIgnoreTapsWhenNotInteractable) {
     EXPECT_FALSE(b->IsInteractable());
     engine::DestroyImmediate(inner);
     EXPECT_TRUE(b->IsInteractable());
+    // So does a group on a plain object inside the canvas.
+    auto* holder = engine::GameObject::Create("Holder", canvas->transform());
+    holder->AddComponent<engine::CanvasGroup>()->interactable = false;
+    b->transform()->SetParent(holder->transform(), true);
+    EXPECT_FALSE(b->IsInteractable());
+    engine::DestroyImmediate(holder->GetComponent<engine::CanvasGroup>());
+    EXPECT_TRUE(b->IsInteractable());
 }
 
 TEST_F(EventSystemTest, PressedTintAppliesWhileHeldAndButtonsCanShareTheirListeners) {
