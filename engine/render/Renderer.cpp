@@ -1,8 +1,9 @@
 #include "engine/render/Renderer.h"
 
-#include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -169,8 +170,19 @@ SDL_Surface* Renderer::ReadPixels() const {
 bool Renderer::SaveScreenshot(const std::string& path) const {
     SDL_Surface* s = ReadPixels();
     if (!s) return false;
-    bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-    if (!ok) Log::Error("Screenshot: cannot write " + path + ": " + IMG_GetError());
+    // ARGB8888 words are B, G, R, A bytes in memory on the machines we build for.
+    static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN);
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(s->w);
+    image.height = static_cast<png_uint_32>(s->h);
+    image.format = PNG_FORMAT_BGRA;
+    // The default deflate effort takes several times as long for a file a percent smaller.
+    image.flags = PNG_IMAGE_FLAG_FAST;
+    bool ok = png_image_write_to_file(&image, path.c_str(), 0, s->pixels, s->pitch, nullptr) != 0;
+    if (!ok) Log::Error("Screenshot: cannot write " + path + ": " + image.message);
+    png_image_free(&image);
     SDL_FreeSurface(s);
     return ok;
 }
