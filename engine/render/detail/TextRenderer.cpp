@@ -206,9 +206,16 @@ void Parse(const TextSettings& st, Layout& out) {
     std::vector<uint16_t> stack{0};
     const std::string& s = st.text;
     int faceLatin = st.bold ? kBold : kRegular, faceCjk = st.bold ? kCjkBold : kCjk;
+    // The CJK face is opened only for a glyph the Latin one lacks: most texts never need it.
+    bool cjkOpened = false;
+    auto cjk = [&] {
+        if (!cjkOpened) out.fonts[1] = GetFont(faceCjk, st.pixelSize);
+        cjkOpened = true;
+        return out.fonts[1];
+    };
     out.fonts[0] = GetFont(faceLatin, st.pixelSize);
-    out.fonts[1] = GetFont(faceCjk, st.pixelSize);
-    if (!out.fonts[0]) out.fonts[0] = out.fonts[1];
+    if (!out.fonts[0]) out.fonts[0] = cjk();
+    if (!out.fonts[0]) return;
     for (size_t i = 0; i < s.size();) {
         if (st.richText && s[i] == '<') {
             std::optional<Color> tag;
@@ -232,8 +239,8 @@ void Parse(const TextSettings& st, Layout& out) {
         g.byteLen = static_cast<uint32_t>(out.plain.size() - g.byteStart);
         g.color = stack.back();
         g.font = 0;
-        if (cp != '\n' && out.fonts[1] && out.fonts[1] != out.fonts[0] &&
-            !TTF_GlyphIsProvided32(out.fonts[0], cp) && TTF_GlyphIsProvided32(out.fonts[1], cp))
+        if (cp != '\n' && !TTF_GlyphIsProvided32(out.fonts[0], cp) && cjk() && out.fonts[1] != out.fonts[0] &&
+            TTF_GlyphIsProvided32(out.fonts[1], cp))
             g.font = 1;
         int adv = 0;
         if (cp != '\n' &&
