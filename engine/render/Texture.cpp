@@ -70,10 +70,11 @@ std::shared_ptr<Texture> Texture::Blank(int width, int height, std::string name)
     return std::shared_ptr<Texture>(new Texture(s->w, s->h, s, false, std::move(name)));
 }
 
-std::shared_ptr<Texture> Texture::Deferred(int width, int height, std::function<void(SDL_Surface*)> paint,
-                                           std::string name) {
+std::shared_ptr<Texture> Texture::Deferred(int width, int height, std::vector<SDL_Rect> regions,
+                                           RegionPainter paint, std::string name) {
     auto t = std::shared_ptr<Texture>(
         new Texture(std::max(1, width), std::max(1, height), nullptr, false, std::move(name)));
+    t->regions_ = std::move(regions);
     t->paint_ = std::move(paint);
     return t;
 }
@@ -81,9 +82,32 @@ std::shared_ptr<Texture> Texture::Deferred(int width, int height, std::function<
 SDL_Surface* Texture::surface() const {
     if (!surface_ && paint_) {
         surface_ = NewSurface(width_, height_);
-        if (surface_) paint_(surface_);
+        if (surface_)
+            for (size_t i = 0; i < regions_.size(); ++i) paint_(i, surface_, regions_[i].x, regions_[i].y);
     }
     return surface_;
+}
+
+void Texture::PaintRegions(const SDL_Rect& area) {
+    if (!gpu_ || unpainted_ == 0) return;
+    for (size_t i = 0; i < regions_.size(); ++i) {
+        if (painted_[i] || !SDL_HasIntersection(&regions_[i], &area)) continue;
+        const SDL_Rect& r = regions_[i];
+        if (surface_) {
+            SDL_UpdateTexture(gpu_, &r,
+                              static_cast<uint8_t*>(surface_->pixels) + r.y * surface_->pitch + r.x * 4,
+                              surface_->pitch);
+        } else {
+            // Painted apart, so the rest of the texture needs neither pixels nor painting.
+            SDL_Surface* part = NewSurface(r.w, r.h);
+            if (!part) return;
+            paint_(i, part, 0, 0);
+            SDL_UpdateTexture(gpu_, &r, part->pixels, part->pitch);
+            SDL_FreeSurface(part);
+        }
+        painted_[i] = true;
+        --unpainted_;
+    }
 }
 
 std::shared_ptr<Texture> Texture::RenderTarget(int width, int height, std::string name) {
@@ -111,6 +135,9 @@ uint32_t Texture::PixelAt(int x, int y) const {
 void Texture::MarkDirty() {
     dirty_ = true;
     paint_ = nullptr;
+    regions_.clear();
+    painted_.clear();
+    unpainted_ = 0;
     revision_ = ++g_revisions;
 }
 
@@ -127,6 +154,8 @@ void Texture::ReleaseGpu() {
     gpu_ = nullptr;
     owner_ = nullptr;
     dirty_ = true;
+    painted_.clear();
+    unpainted_ = 0;
     // A render target's pixels go with its GPU copy.
     revision_ = ++g_revisions;
 }
@@ -149,10 +178,18 @@ SDL_Texture* Texture::Get(SDL_Renderer* renderer) {
         SDL_SetTextureBlendMode(gpu_, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(gpu_, linear_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
         dirty_ = !target_;
+        // Pixels not made yet are made a region at a time, as they are drawn.
+        if (paint_ && !surface_) {
+            dirty_ = false;
+            painted_.assign(regions_.size(), false);
+            unpainted_ = regions_.size();
+        }
     }
     if (dirty_ && surface()) {
         SDL_UpdateTexture(gpu_, nullptr, surface_->pixels, surface_->pitch);
         dirty_ = false;
+        painted_.clear();
+        unpainted_ = 0;
         if (paint_) {
             SDL_FreeSurface(surface_);
             surface_ = nullptr;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -20,10 +21,15 @@ class Texture {
                                              std::string name = {});
     // A transparent texture to paint into.
     static std::shared_ptr<Texture> Blank(int width, int height, std::string name = {});
-    // A transparent texture whose pixels `paint` makes when they are first needed (drawn, read or
-    // painted into). Pixels nobody changed are dropped once uploaded and made again on demand.
-    static std::shared_ptr<Texture> Deferred(int width, int height, std::function<void(SDL_Surface*)> paint,
-                                             std::string name = {});
+    // Paints region `index` of a deferred texture with the region's top-left corner at (x, y) of
+    // `surface`, which is transparent there.
+    using RegionPainter = std::function<void(size_t index, SDL_Surface* surface, int x, int y)>;
+    // A transparent texture whose pixels `paint` makes, one region at a time, when they are first
+    // needed: a region when it is drawn (see PaintRegions), every region when the pixels are read
+    // or painted into. Where regions overlap their pixels must agree; pixels outside them stay
+    // transparent. Pixels nobody changed are dropped once uploaded and made again on demand.
+    static std::shared_ptr<Texture> Deferred(int width, int height, std::vector<SDL_Rect> regions,
+                                             RegionPainter paint, std::string name = {});
     static std::shared_ptr<Texture> RenderTarget(int width, int height, std::string name = {});
     // One opaque white pixel, shared: untextured quads draw with it where a texture is required.
     static const std::shared_ptr<Texture>& White();
@@ -50,7 +56,12 @@ class Texture {
     bool linearFilter() const { return linear_; }
 
     // The texture on `renderer`, created or refreshed as needed; null on failure (logged once).
+    // A deferred texture's regions are not in it until PaintRegions asks for them.
     SDL_Texture* Get(SDL_Renderer* renderer);
+    // Whether some region of the copy made by Get is still unpainted.
+    bool hasUnpaintedRegions() const { return unpainted_ > 0; }
+    // Paints the unpainted regions that meet `area` (texture pixels) into the copy made by Get.
+    void PaintRegions(const SDL_Rect& area);
     // Drops every GPU copy that belongs to `renderer` (it is being destroyed).
     static void ReleaseAll(SDL_Renderer* renderer);
     // GPU copies alive (for tests and leak checks).
@@ -62,7 +73,11 @@ class Texture {
 
     int width_, height_;
     mutable SDL_Surface* surface_;
-    std::function<void(SDL_Surface*)> paint_;
+    std::vector<SDL_Rect> regions_;
+    RegionPainter paint_;
+    // Which regions the GPU copy holds, while it holds only some.
+    std::vector<bool> painted_;
+    size_t unpainted_ = 0;
     bool target_;
     bool linear_ = true;
     bool dirty_ = true;

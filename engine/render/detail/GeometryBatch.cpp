@@ -1,5 +1,6 @@
 #include "engine/render/detail/GeometryBatch.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -50,7 +51,25 @@ bool GeometryBatch::SetState(Texture* texture, SDL_BlendMode blend, const SDL_Re
     return true;
 }
 
+void GeometryBatch::PaintRegions(const SDL_Vertex* v, int count) {
+    if (!texture_ || !texture_->hasUnpaintedRegions() || count <= 0) return;
+    float u0 = v[0].tex_coord.x, u1 = u0, v0 = v[0].tex_coord.y, v1 = v0;
+    for (int i = 1; i < count; ++i) {
+        u0 = std::min(u0, v[i].tex_coord.x), u1 = std::max(u1, v[i].tex_coord.x);
+        v0 = std::min(v0, v[i].tex_coord.y), v1 = std::max(v1, v[i].tex_coord.y);
+    }
+    // The texels the coordinates span (a filtered sample past them reads a region's margin).
+    const float tw = static_cast<float>(texture_->width()), th = static_cast<float>(texture_->height());
+    constexpr float kSlack = 1e-3f;
+    const int x0 = static_cast<int>(std::floor(u0 * tw + kSlack)),
+              y0 = static_cast<int>(std::floor(v0 * th + kSlack));
+    const int x1 = static_cast<int>(std::ceil(u1 * tw - kSlack)),
+              y1 = static_cast<int>(std::ceil(v1 * th - kSlack));
+    texture_->PaintRegions({x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)});
+}
+
 void GeometryBatch::AddTriangles(const SDL_Vertex* v, int count) {
+    PaintRegions(v, count);
     for (int t = 0; t + 2 < count; t += 3) {
         // Corners shared with the previous triangle reuse its indices, so the two halves of a
         // quad read as one rectangle.
@@ -70,6 +89,7 @@ void GeometryBatch::AddTriangles(const SDL_Vertex* v, int count) {
 }
 
 void GeometryBatch::AddQuad(const SDL_Vertex c[4]) {
+    PaintRegions(c, 4);
     int base = static_cast<int>(vertices_.size());
     vertices_.insert(vertices_.end(), c, c + 4);
     const int idx[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
@@ -77,6 +97,7 @@ void GeometryBatch::AddQuad(const SDL_Vertex c[4]) {
 }
 
 void GeometryBatch::AddIndexed(const SDL_Vertex* v, int vertexCount, const int* indices, int indexCount) {
+    PaintRegions(v, vertexCount);
     int base = static_cast<int>(vertices_.size());
     vertices_.insert(vertices_.end(), v, v + vertexCount);
     for (int i = 0; i < indexCount; ++i) indices_.push_back(base + indices[i]);

@@ -46,6 +46,8 @@ class GeometryBatch {
         SDL_Rect src;
         SDL_Color color;
     };
+    // Has the texture paint the regions that `count` vertices about to be drawn sample.
+    void PaintRegions(const SDL_Vertex* v, int count);
     // The two triangles at indices_[first..first + 6) as an upright rectangle, when they are one.
     bool AsRect(size_t first, Rect& rect) const;
     void DrawTriangles(size_t first, size_t end);
