@@ -89,10 +89,16 @@ SDL_Surface* Texture::surface() const {
 }
 
 void Texture::PaintRegions(const SDL_Rect& area) {
-    if (!gpu_ || unpainted_ == 0) return;
-    for (size_t i = 0; i < regions_.size(); ++i) {
-        if (painted_[i] || !SDL_HasIntersection(&regions_[i], &area)) continue;
+    if (!gpu_ || unpainted_.empty()) return;
+    // Sprites are drawn again and again: an area just served needs nothing more.
+    if (SDL_RectEquals(&area, &lastPainted_)) return;
+    for (size_t k = 0; k < unpainted_.size();) {
+        const size_t i = unpainted_[k];
         const SDL_Rect& r = regions_[i];
+        if (r.x >= area.x + area.w || area.x >= r.x + r.w || r.y >= area.y + area.h || area.y >= r.y + r.h) {
+            ++k;
+            continue;
+        }
         if (surface_) {
             SDL_UpdateTexture(gpu_, &r,
                               static_cast<uint8_t*>(surface_->pixels) + r.y * surface_->pitch + r.x * 4,
@@ -105,9 +111,10 @@ void Texture::PaintRegions(const SDL_Rect& area) {
             SDL_UpdateTexture(gpu_, &r, part->pixels, part->pitch);
             SDL_FreeSurface(part);
         }
-        painted_[i] = true;
-        --unpainted_;
+        unpainted_[k] = unpainted_.back();
+        unpainted_.pop_back();
     }
+    lastPainted_ = area;
 }
 
 std::shared_ptr<Texture> Texture::RenderTarget(int width, int height, std::string name) {
@@ -136,8 +143,7 @@ void Texture::MarkDirty() {
     dirty_ = true;
     paint_ = nullptr;
     regions_.clear();
-    painted_.clear();
-    unpainted_ = 0;
+    unpainted_.clear();
     revision_ = ++g_revisions;
 }
 
@@ -154,8 +160,7 @@ void Texture::ReleaseGpu() {
     gpu_ = nullptr;
     owner_ = nullptr;
     dirty_ = true;
-    painted_.clear();
-    unpainted_ = 0;
+    unpainted_.clear();
     // A render target's pixels go with its GPU copy.
     revision_ = ++g_revisions;
 }
@@ -181,15 +186,15 @@ SDL_Texture* Texture::Get(SDL_Renderer* renderer) {
         // Pixels not made yet are made a region at a time, as they are drawn.
         if (paint_ && !surface_) {
             dirty_ = false;
-            painted_.assign(regions_.size(), false);
-            unpainted_ = regions_.size();
+            unpainted_.resize(regions_.size());
+            for (size_t i = 0; i < regions_.size(); ++i) unpainted_[i] = i;
+            lastPainted_ = {0, 0, 0, 0};
         }
     }
     if (dirty_ && surface()) {
         SDL_UpdateTexture(gpu_, nullptr, surface_->pixels, surface_->pitch);
         dirty_ = false;
-        painted_.clear();
-        unpainted_ = 0;
+        unpainted_.clear();
         if (paint_) {
             SDL_FreeSurface(surface_);
             surface_ = nullptr;

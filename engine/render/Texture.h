@@ -59,7 +59,7 @@ class Texture {
     // A deferred texture's regions are not in it until PaintRegions asks for them.
     SDL_Texture* Get(SDL_Renderer* renderer);
     // Whether some region of the copy made by Get is still unpainted.
-    bool hasUnpaintedRegions() const { return unpainted_ > 0; }
+    bool hasUnpaintedRegions() const { return !unpainted_.empty(); }
     // Paints the unpainted regions that meet `area` (texture pixels) into the copy made by Get.
     void PaintRegions(const SDL_Rect& area);
     // Drops every GPU copy that belongs to `renderer` (it is being destroyed).
@@ -75,9 +75,9 @@ class Texture {
     mutable SDL_Surface* surface_;
     std::vector<SDL_Rect> regions_;
     RegionPainter paint_;
-    // Which regions the GPU copy holds, while it holds only some.
-    std::vector<bool> painted_;
-    size_t unpainted_ = 0;
+    // The regions the GPU copy lacks, and the area PaintRegions served last.
+    std::vector<size_t> unpainted_;
+    SDL_Rect lastPainted_{0, 0, 0, 0};
     bool target_;
     bool linear_ = true;
     bool dirty_ = true;
