@@ -244,17 +244,14 @@ void GeometryBatch::DrawRect(const Rect& r) {
     const int w = static_cast<int>(r.dst.w), h = static_cast<int>(r.dst.h);
     const bool plain = c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
     if (w != r.src.w || h != r.src.h || !plain) {
-        bool opaque = false;
-        Texture* copy = copies_.Get(renderer_, *texture_, r.src, w, h, c, &opaque);
+        SDL_Rect core{0, 0, 0, 0};
+        Texture* copy = copies_.Get(renderer_, *texture_, r.src, w, h, c, &core);
         // Reading a render target back moves the renderer's target and back, which drops the clip.
         if (texture_->isRenderTarget())
             SDL_RenderSetClipRect(renderer_, clipApplied_ ? &appliedClip_ : nullptr);
         if (copy) {
             if (SDL_Texture* gpu = copy->Get(renderer_)) {
-                // Blending opaque pixels writes them as they are, and a plain copy is faster.
-                SDL_SetTextureBlendMode(
-                    gpu, opaque && blend_ == SDL_BLENDMODE_BLEND ? SDL_BLENDMODE_NONE : blend_);
-                SDL_RenderCopyF(renderer_, gpu, nullptr, &r.dst);
+                DrawCopy(gpu, r.dst, w, h, core);
                 return;
             }
         }
@@ -265,6 +262,40 @@ void GeometryBatch::DrawRect(const Rect& r) {
     SDL_RenderCopyF(renderer_, gpu_, &r.src, &r.dst);
     SDL_SetTextureColorMod(gpu_, 255, 255, 255);
     SDL_SetTextureAlphaMod(gpu_, 255);
+}
+
+void GeometryBatch::DrawCopy(SDL_Texture* copy, const SDL_FRect& dst, int w, int h, const SDL_Rect& core) {
+    // Blending opaque pixels writes them as they are, and a plain copy is about three times as
+    // fast: a copy that is all opaque is copied, and one with a core big enough to pay for four
+    // more calls is blended only around it. The pieces land where the whole would: SDL cuts a
+    // position to whole pixels by truncation, the same for a piece as for the whole when it is
+    // not negative.
+    constexpr int kMinCorePixels = 768;
+    const bool whole = core.w == w && core.h == h;
+    if (blend_ != SDL_BLENDMODE_BLEND ||
+        (!whole && (core.w * core.h < kMinCorePixels || dst.x < 0 || dst.y < 0))) {
+        SDL_SetTextureBlendMode(copy, blend_);
+        SDL_RenderCopyF(renderer_, copy, nullptr, &dst);
+        return;
+    }
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_NONE);
+    if (whole) {
+        SDL_RenderCopyF(renderer_, copy, nullptr, &dst);
+        return;
+    }
+    const float x = std::trunc(dst.x), y = std::trunc(dst.y);
+    auto piece = [&](const SDL_Rect& src) {
+        if (src.w <= 0 || src.h <= 0) return;
+        const SDL_FRect to{x + src.x, y + src.y, static_cast<float>(src.w), static_cast<float>(src.h)};
+        SDL_RenderCopyF(renderer_, copy, &src, &to);
+    };
+    piece(core);
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+    const int right = core.x + core.w, bottom = core.y + core.h;
+    piece({0, 0, w, core.y});
+    piece({0, bottom, w, h - bottom});
+    piece({0, core.y, core.x, core.h});
+    piece({right, core.y, w - right, core.h});
 }
 
 void GeometryBatch::Fill(const SDL_Rect& rect, SDL_Color color, const SDL_Rect* clip) {

@@ -58,6 +58,8 @@ class GeometryBatch {
     // same call) as a rectangle.
     bool SdlRectangle(const int* prev, const int* cur) const;
     void DrawRect(const Rect& rect);
+    // An exact-size copy (w x h) blended onto `dst` as blend_ says, its opaque `core` copied.
+    void DrawCopy(SDL_Texture* copy, const SDL_FRect& dst, int w, int h, const SDL_Rect& core);
     void ApplyClip();
 
     SDL_Renderer* renderer_ = nullptr;

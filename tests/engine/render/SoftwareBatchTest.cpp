@@ -13,6 +13,7 @@
 #include "engine/render/Painter.h"
 #include "engine/render/Texture.h"
 #include "engine/render/detail/GeometryBatch.h"
+#include "engine/render/detail/ScaledCopies.h"
 #include "engine/render/detail/SoftwarePicture.h"
 #include "engine/render/detail/WorldPass.h"
 
@@ -227,6 +228,81 @@ TEST(SoftwareBatchTest, ScaledCopiesFollowTheirTexture) {
         EXPECT_EQ(screen.At(30, 30), 0xFF0000FFu);
     }
 }
+
+// A 48 x 48 sprite with an opaque core and a soft edge, as most atlas cells have.
+std::shared_ptr<Texture> SoftEdged() {
+    auto t = Texture::Blank(48, 48, "soft-edged");
+    engine::Painter(*t).SoftCircle(24, 24, 24, Color(0.9f, 0.5f, 0.2f), 0.7f);
+    return t;
+}
+
+struct CoreCase {
+    const char* name;
+    SDL_FRect dst;
+    SDL_Color tint;
+    bool clipped;
+    bool core;  // whether the copy has an opaque core big enough to be copied apart
+};
+
+class SoftwareBatchCores : public ::testing::TestWithParam<CoreCase> {};
+
+// An exact-size copy drawn with its opaque core copied and only the rest blended paints what
+// blending the whole copy paints.
+TEST_P(SoftwareBatchCores, PaintWhatBlendingTheWholeCopyPaints) {
+    const CoreCase& c = GetParam();
+    auto texture = SoftEdged();
+    const float x0 = c.dst.x, y0 = c.dst.y, x1 = c.dst.x + c.dst.w, y1 = c.dst.y + c.dst.h;
+    const SDL_Vertex quad[4] = {{{x0, y0}, c.tint, {0, 0}},
+                                {{x1, y0}, c.tint, {1, 0}},
+                                {{x1, y1}, c.tint, {1, 1}},
+                                {{x0, y1}, c.tint, {0, 1}}};
+    const SDL_Rect clip{30, 20, 25, 60};
+    Screen batched, reference;
+    GeometryBatch batch;
+    for (int frame = 0; frame < 2; ++frame) {
+        SDL_FillRect(batched.surface, nullptr, kBackground);
+        batch.Begin(batched.sdl);
+        ASSERT_TRUE(batch.SetState(texture.get(), SDL_BLENDMODE_BLEND, c.clipped ? &clip : nullptr));
+        batch.AddQuad(quad);
+        batch.Flush();
+        batch.EndFrame();
+        SDL_RenderFlush(batched.sdl);
+    }
+
+    // The same copy, made the same way and blended whole.
+    engine::ScaledCopies copies;
+    const int w = static_cast<int>(c.dst.w), h = static_cast<int>(c.dst.h);
+    Texture* copy = nullptr;
+    SDL_Rect core{0, 0, 0, 0};
+    for (int frame = 0; frame < 2; ++frame, copies.EndFrame())
+        copy = copies.Get(reference.sdl, *texture, {0, 0, 48, 48}, w, h, c.tint, &core);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(core.w * core.h >= 768, c.core) << core.w << "x" << core.h;
+    for (int y = core.y; y < core.y + core.h; ++y)
+        for (int x = core.x; x < core.x + core.w; ++x) ASSERT_EQ(copy->PixelAt(x, y) >> 24, 255u);
+    SDL_Texture* gpu = copy->Get(reference.sdl);
+    ASSERT_NE(gpu, nullptr);
+    SDL_SetTextureBlendMode(gpu, SDL_BLENDMODE_BLEND);
+    SDL_RenderSetClipRect(reference.sdl, c.clipped ? &clip : nullptr);
+    SDL_RenderCopyF(reference.sdl, gpu, nullptr, &c.dst);
+    SDL_RenderFlush(reference.sdl);
+
+    EXPECT_EQ(MaxDifference(batched, reference, {0, 0, kSize, kSize}), 0);
+    int changed = 0;
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) changed += batched.At(x, y) != kBackground;
+    EXPECT_GT(changed, 400);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SoftwareBatchCores,
+    ::testing::Values(CoreCase{"FullAlpha", {10.5f, 12.3f, 64, 64}, kWhite, false, true},
+                      CoreCase{"PartialAlpha", {10.5f, 12.3f, 64, 64}, {255, 255, 255, 140}, false, false},
+                      CoreCase{"Tinted", {10.5f, 12.3f, 64, 64}, {255, 160, 90, 255}, false, true},
+                      CoreCase{"Clipped", {10.5f, 12.3f, 64, 64}, kWhite, true, true},
+                      CoreCase{"ScaledUnevenly", {20.7f, 6.1f, 71, 52}, kWhite, false, true},
+                      CoreCase{"PartlyOffTheScreen", {-20.4f, -9.6f, 70, 70}, kWhite, false, true}),
+    [](const ::testing::TestParamInfo<CoreCase>& info) { return std::string(info.param.name); });
 
 // A fill writes its colour, alpha included, inside its clip only.
 TEST(SoftwareBatchTest, FillWritesTheColourInsideTheClip) {
