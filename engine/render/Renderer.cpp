@@ -34,7 +34,7 @@ Renderer* g_installed = nullptr;
 constexpr int kTextKeepFrames = 300;
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer) {
+Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* target) : renderer_(renderer), target_(target) {
     SDL_RendererInfo info;
     software_ =
         renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
@@ -84,7 +84,7 @@ void Renderer::DrawCamera(Camera& camera, bool reuse) {
             return;
         }
     }
-    batch_.Begin(renderer_);
+    batch_.Begin(renderer_, target_);
     if (camera.clearFlags == CameraClearFlags::SolidColor)
         batch_.BeginPicture(view.pixels, camera.backgroundColor.ToSDL());
     world_.Draw(batch_);
@@ -145,7 +145,7 @@ void Renderer::RenderFrame() {
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
     }
-    batch_.Begin(renderer_);
+    batch_.Begin(renderer_, target_);
     for (OverlayPass pass : OverlayPasses()) pass(renderer_, batch_);
     stats_.drawCalls += batch_.drawCalls();
     batch_.EndFrame();

@@ -20,9 +20,10 @@ bool SameColor(SDL_Color a, SDL_Color b) {
 
 }  // namespace
 
-void GeometryBatch::Begin(SDL_Renderer* renderer) {
+void GeometryBatch::Begin(SDL_Renderer* renderer, SDL_Surface* target) {
     EndPicture();
     renderer_ = renderer;
+    target_ = target;
     SDL_RendererInfo info;
     software_ =
         renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
@@ -315,7 +316,7 @@ void GeometryBatch::BeginPicture(const SDL_Rect& rect, SDL_Color color) {
     if (!renderer_) return;
     Flush();
     EndPicture();
-    if (software_ && picture_.Begin(renderer_, rect, color)) {
+    if (software_ && picture_.Begin(renderer_, rect, color, target_)) {
         pictureOpen_ = true;
         pictureArea_ = rect;
         return;

@@ -18,7 +18,9 @@ class Texture;
 // and fills from textures of one colour.
 class GeometryBatch {
   public:
-    void Begin(SDL_Renderer* renderer);
+    // `target`: the surface a software renderer draws into when it draws into no texture, when
+    // known; pictures are then painted there in place.
+    void Begin(SDL_Renderer* renderer, SDL_Surface* target = nullptr);
     // Flushes first when the state differs from the gathered triangles'. `clip` null: no clipping.
     // False (and nothing changes) when `texture` has no copy on the renderer.
     bool SetState(Texture* texture, SDL_BlendMode blend, const SDL_Rect* clip);
@@ -63,6 +65,7 @@ class GeometryBatch {
     void ApplyClip();
 
     SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* target_ = nullptr;
     bool software_ = false;
     Texture* texture_ = nullptr;
     SDL_Texture* gpu_ = nullptr;

@@ -376,6 +376,7 @@ struct PictureCase {
     const char* name;
     SDL_Rect area;
     bool viewport;
+    bool inPlace;  // painted straight into the renderer's surface
 };
 
 class SoftwarePictureTriangles : public ::testing::TestWithParam<PictureCase> {};
@@ -391,11 +392,13 @@ TEST_P(SoftwarePictureTriangles, PaintThePixelsSdlPaints) {
 
     {
         engine::SoftwarePicture picture;
-        ASSERT_TRUE(picture.Begin(painted.sdl, c.area, background));
+        ASSERT_TRUE(picture.Begin(painted.sdl, c.area, background, c.inPlace ? painted.surface : nullptr));
         for (size_t v = 0; v + 2 < tris.size(); v += 3)
             picture.FillTriangle(tris[v].position, tris[v + 1].position, tris[v + 2].position, tris[v].color);
         SDL_RenderSetClipRect(painted.sdl, &c.area);
-        SDL_RenderCopy(painted.sdl, picture.End(), nullptr, &c.area);
+        SDL_Texture* copy = picture.End();
+        EXPECT_EQ(copy == nullptr, c.inPlace);
+        if (copy) SDL_RenderCopy(painted.sdl, copy, nullptr, &c.area);
         SDL_RenderFlush(painted.sdl);
     }
 
@@ -410,14 +413,16 @@ TEST_P(SoftwarePictureTriangles, PaintThePixelsSdlPaints) {
     EXPECT_GT(DrawnPixels(reference), 1000);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SoftwarePictureTriangles,
-                         ::testing::Values(PictureCase{"Whole", {0, 0, kSize, kSize}, false},
-                                           PictureCase{"Part", {13, 9, 57, 61}, false},
-                                           PictureCase{"InAViewport", {0, 0, 70, 80}, true},
-                                           PictureCase{"PartOfAViewport", {13, 9, 40, 61}, true}),
-                         [](const ::testing::TestParamInfo<PictureCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SoftwarePictureTriangles,
+    ::testing::Values(PictureCase{"Whole", {0, 0, kSize, kSize}, false, false},
+                      PictureCase{"Part", {13, 9, 57, 61}, false, false},
+                      PictureCase{"InAViewport", {0, 0, 70, 80}, true, false},
+                      PictureCase{"PartOfAViewport", {13, 9, 40, 61}, true, false},
+                      PictureCase{"WholeInPlace", {0, 0, kSize, kSize}, false, true},
+                      PictureCase{"PartInPlace", {13, 9, 57, 61}, false, true},
+                      PictureCase{"PartOfAViewportInPlace", {13, 9, 40, 61}, true, true}),
+    [](const ::testing::TestParamInfo<PictureCase>& info) { return std::string(info.param.name); });
 
 // The same with triangles given to the batch as they come: the picture stops where SDL would
 // not fill a triangle as one (corner colours, two it takes for a rectangle although they are not
@@ -432,9 +437,9 @@ TEST(SoftwareBatchTest, PictureStopsWhereSdlFillsOtherwise) {
     tris.insert(tris.end() - 9, halves, halves + 6);
     const SDL_Rect area{3, 2, 88, 90};
     const SDL_Color background{90, 90, 200, 255};
-    auto draw = [&](Screen& screen, bool picture) {
+    auto draw = [&](Screen& screen, bool picture, bool inPlace) {
         GeometryBatch batch;
-        batch.Begin(screen.sdl);
+        batch.Begin(screen.sdl, inPlace ? screen.surface : nullptr);
         if (picture)
             batch.BeginPicture(area, background);
         else
@@ -445,10 +450,13 @@ TEST(SoftwareBatchTest, PictureStopsWhereSdlFillsOtherwise) {
         batch.EndPicture();
         SDL_RenderFlush(screen.sdl);
     };
-    Screen pictured, filled;
-    draw(pictured, true);
-    draw(filled, false);
-    EXPECT_EQ(DifferingPixels(pictured, filled), 0);
+    Screen filled;
+    draw(filled, false, false);
+    for (bool inPlace : {false, true}) {
+        Screen pictured;
+        draw(pictured, true, inPlace);
+        EXPECT_EQ(DifferingPixels(pictured, filled), 0) << (inPlace ? "in place" : "in a texture");
+    }
     EXPECT_EQ(filled.At(66, 50), 0xFF783CC8u);  // in neither half
 }
 
@@ -488,17 +496,7 @@ TEST(SoftwareBatchTest, WorldBackgroundPictureDrawsWhatTheBatchDraws) {
         pass.Add({{0, 0, 3}, Color::White(), {0, 0}}, {{1, 0, 3}, Color::White(), {1, 0}},
                  {{1, -1, 3}, Color::White(), {1, 1}}, 0, 3, quadrants.get(), true);
     };
-    Screen pictured, filled;
-    {
-        engine::WorldPass pass;
-        GeometryBatch batch;
-        build(pass);
-        batch.Begin(pictured.sdl);
-        batch.BeginPicture(view.pixels, background);
-        pass.Draw(batch);
-        SDL_RenderFlush(pictured.sdl);
-        Texture::ReleaseAll(pictured.sdl);
-    }
+    Screen filled;
     {
         engine::WorldPass pass;
         GeometryBatch batch;
@@ -509,7 +507,18 @@ TEST(SoftwareBatchTest, WorldBackgroundPictureDrawsWhatTheBatchDraws) {
         SDL_RenderFlush(filled.sdl);
         Texture::ReleaseAll(filled.sdl);
     }
-    EXPECT_EQ(DifferingPixels(pictured, filled), 0);
+    for (bool inPlace : {false, true}) {
+        Screen pictured;
+        engine::WorldPass pass;
+        GeometryBatch batch;
+        build(pass);
+        batch.Begin(pictured.sdl, inPlace ? pictured.surface : nullptr);
+        batch.BeginPicture(view.pixels, background);
+        pass.Draw(batch);
+        SDL_RenderFlush(pictured.sdl);
+        Texture::ReleaseAll(pictured.sdl);
+        EXPECT_EQ(DifferingPixels(pictured, filled), 0) << (inPlace ? "in place" : "in a texture");
+    }
     EXPECT_GT(DrawnPixels(filled), 3000);
 }
 
