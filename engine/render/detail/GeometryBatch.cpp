@@ -189,9 +189,8 @@ bool GeometryBatch::SdlRectangle(const int* prev, const int* cur) const {
 }
 
 size_t GeometryBatch::PaintTriangles(size_t first, size_t end) {
-    if (!pictureOpen_ || gpu_ || blend_ != SDL_BLENDMODE_NONE || !clipped_ ||
-        !SDL_RectEquals(&clip_, &pictureArea_))
-        return first;
+    if (gpu_ || blend_ != SDL_BLENDMODE_NONE || !clipped_) return first;
+    if (pictureOpen_ ? !SDL_RectEquals(&clip_, &pictureArea_) : !target_) return first;
     const int* prev = nullptr;
     size_t t = first;
     for (; t + 3 <= end; t += 3) {
@@ -205,6 +204,12 @@ size_t GeometryBatch::PaintTriangles(size_t first, size_t end) {
             break;
         }
         prev = cur;
+    }
+    // Painting in place, triangles drawn after anything else are painted as well.
+    if (t > first && !pictureOpen_) {
+        if (!picture_.Resume(renderer_, clip_, target_)) return first;
+        pictureOpen_ = true;
+        pictureArea_ = clip_;
     }
     for (size_t k = first; k < t; k += 3)
         picture_.FillTriangle(vertices_[static_cast<size_t>(indices_[k])].position,

@@ -53,8 +53,8 @@ class GeometryBatch {
     // The two triangles at indices_[first..first + 6) as an upright rectangle, when they are one.
     bool AsRect(size_t first, Rect& rect) const;
     void DrawTriangles(size_t first, size_t end);
-    // Paints the triangles from indices_[first] on into the open picture while SDL would fill them
-    // as triangles; returns where it stopped.
+    // Paints the triangles from indices_[first] on into the open picture (or, painting in place,
+    // straight into the target) while SDL would fill them as triangles; returns where it stopped.
     size_t PaintTriangles(size_t first, size_t end);
     // Whether SDL_RenderGeometry fills triangle `cur` with `prev` (indices, the one before it in the
     // same call) as a rectangle.

@@ -28,16 +28,30 @@ uint8_t* SoftwarePicture::InPlace(SDL_Renderer* renderer, const SDL_Rect& area, 
     return static_cast<uint8_t*>(target->pixels) + inTarget.y * target->pitch + inTarget.x * 4;
 }
 
-bool SoftwarePicture::Begin(SDL_Renderer* renderer, const SDL_Rect& area, SDL_Color background,
-                            SDL_Surface* target) {
-    pixels_ = nullptr;
+bool SoftwarePicture::Paintable(SDL_Renderer* renderer, const SDL_Rect& area) {
     if (!renderer || area.w <= 0 || area.h <= 0) return false;
     SDL_RendererInfo info;
     float sx = 0, sy = 0;
     SDL_RenderGetScale(renderer, &sx, &sy);
-    if (SDL_GetRendererInfo(renderer, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE) || sx != 1 ||
-        sy != 1)
-        return false;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) && sx == 1 &&
+           sy == 1;
+}
+
+bool SoftwarePicture::Resume(SDL_Renderer* renderer, const SDL_Rect& area, SDL_Surface* target) {
+    pixels_ = nullptr;
+    uint8_t* pixels = Paintable(renderer, area) ? InPlace(renderer, area, target) : nullptr;
+    if (!pixels) return false;
+    area_ = area;
+    pixels_ = pixels;
+    pitch_ = target->pitch;
+    inPlace_ = true;
+    return true;
+}
+
+bool SoftwarePicture::Begin(SDL_Renderer* renderer, const SDL_Rect& area, SDL_Color background,
+                            SDL_Surface* target) {
+    pixels_ = nullptr;
+    if (!Paintable(renderer, area)) return false;
     area_ = area;
     const uint32_t fill = Argb(background);
     if (uint8_t* pixels = InPlace(renderer, area, target)) {

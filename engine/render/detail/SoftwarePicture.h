@@ -20,6 +20,9 @@ class SoftwarePicture {
     // texture: then, where the area lies in it, the picture is painted there in place.
     bool Begin(SDL_Renderer* renderer, const SDL_Rect& area, SDL_Color background,
                SDL_Surface* target = nullptr);
+    // Goes on painting in place over what `area` shows, with no background: false where Begin
+    // with this `target` would not paint in place.
+    bool Resume(SDL_Renderer* renderer, const SDL_Rect& area, SDL_Surface* target);
     // Writes `color` over the pixels SDL_RenderGeometry would fill for this triangle.
     void FillTriangle(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, SDL_Color color);
     // The finished picture, to be copied without blending onto `area`; null when none was begun
@@ -27,6 +30,8 @@ class SoftwarePicture {
     SDL_Texture* End();
 
   private:
+    // Whether `renderer` is a software one drawing at scale 1, and `area` has pixels.
+    static bool Paintable(SDL_Renderer* renderer, const SDL_Rect& area);
     // Where in `target` the picture can be painted in place (null when it cannot).
     static uint8_t* InPlace(SDL_Renderer* renderer, const SDL_Rect& area, SDL_Surface* target);
     struct Free {

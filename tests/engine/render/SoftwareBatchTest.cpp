@@ -460,6 +460,36 @@ TEST(SoftwareBatchTest, PictureStopsWhereSdlFillsOtherwise) {
     EXPECT_EQ(filled.At(66, 50), 0xFF783CC8u);  // in neither half
 }
 
+// Painting in place, opaque one-colour triangles drawn after a copy (no picture open) are painted
+// by the CPU too, with the pixels SDL gives them.
+TEST(SoftwareBatchTest, TrianglesAfterACopyArePaintedInPlaceAsSdlPaintsThem) {
+    const std::vector<SDL_Vertex> tris = MixedTriangles(false);
+    auto texture = Quadrants(true);
+    const SDL_Vertex quad[4] = {{{20, 20}, kWhite, {0, 0}},
+                                {{52, 20}, kWhite, {1, 0}},
+                                {{52, 52}, kWhite, {1, 1}},
+                                {{20, 52}, kWhite, {0, 1}}};
+    const SDL_Rect clip{3, 2, 88, 90};
+    auto draw = [&](Screen& screen, bool inPlace) {
+        GeometryBatch batch;
+        batch.Begin(screen.sdl, inPlace ? screen.surface : nullptr);
+        ASSERT_TRUE(batch.SetState(texture.get(), SDL_BLENDMODE_BLEND, &clip));
+        batch.AddQuad(quad);
+        ASSERT_TRUE(batch.SetState(nullptr, SDL_BLENDMODE_NONE, &clip));
+        batch.AddTriangles(tris.data(), static_cast<int>(tris.size()));
+        batch.Flush();
+        batch.AddQuad(quad);  // untextured now: a rectangle SDL fills, after painted triangles
+        batch.Flush();
+        batch.EndPicture();
+        SDL_RenderFlush(screen.sdl);
+    };
+    Screen inTexture, inPlace;
+    draw(inTexture, false);
+    draw(inPlace, true);
+    EXPECT_EQ(DifferingPixels(inPlace, inTexture), 0);
+    EXPECT_GT(DrawnPixels(inTexture), 3000);
+}
+
 // A batch paints its background and the opaque one-colour triangles drawn first into a picture:
 // the frame is the one it draws after a fill, whatever follows (halves of an upright rectangle,
 // right triangles SDL keeps as triangles, corner colours, blending, textures).
