@@ -168,7 +168,10 @@ SDL_Surface* Renderer::ReadPixels() const {
 }
 
 bool Renderer::SaveScreenshot(const std::string& path) const {
-    SDL_Surface* s = ReadPixels();
+    // The surface drawn into holds the frame already: no copy of it is needed.
+    const bool drawnInto = target_ && target_->format->format == SDL_PIXELFORMAT_ARGB8888 &&
+                           !SDL_GetRenderTarget(renderer_) && SDL_RenderFlush(renderer_) == 0;
+    SDL_Surface* s = drawnInto ? target_ : ReadPixels();
     if (!s) return false;
     // ARGB8888 words are B, G, R, A bytes in memory on the machines we build for.
     static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN);
@@ -183,7 +186,7 @@ bool Renderer::SaveScreenshot(const std::string& path) const {
     bool ok = png_image_write_to_file(&image, path.c_str(), 0, s->pixels, s->pitch, nullptr) != 0;
     if (!ok) Log::Error("Screenshot: cannot write " + path + ": " + image.message);
     png_image_free(&image);
-    SDL_FreeSurface(s);
+    if (s != target_) SDL_FreeSurface(s);
     return ok;
 }
 
