@@ -140,6 +140,7 @@ uint32_t Texture::PixelAt(int x, int y) const {
 }
 
 void Texture::MarkDirty() {
+    ReleaseRegionCopies();
     dirty_ = true;
     paint_ = nullptr;
     regions_.clear();
@@ -150,6 +151,17 @@ void Texture::MarkDirty() {
 void Texture::SetLinearFilter(bool linear) {
     linear_ = linear;
     if (gpu_) SDL_SetTextureScaleMode(gpu_, linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    for (SDL_Texture* copy : regionGpu_)
+        if (copy) SDL_SetTextureScaleMode(copy, linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+}
+
+void Texture::ReleaseRegionCopies() {
+    for (SDL_Texture* copy : regionGpu_)
+        if (copy) {
+            SDL_DestroyTexture(copy);
+            --g_gpuCount;
+        }
+    regionGpu_.clear();
 }
 
 void Texture::ReleaseGpu() {
@@ -157,6 +169,7 @@ void Texture::ReleaseGpu() {
         SDL_DestroyTexture(gpu_);
         --g_gpuCount;
     }
+    ReleaseRegionCopies();
     gpu_ = nullptr;
     owner_ = nullptr;
     dirty_ = true;
@@ -167,7 +180,7 @@ void Texture::ReleaseGpu() {
 
 SDL_Texture* Texture::Get(SDL_Renderer* renderer) {
     if (!renderer) return nullptr;
-    if (gpu_ && owner_ != renderer) ReleaseGpu();
+    if (owner_ && owner_ != renderer) ReleaseGpu();
     if (!gpu_) {
         if (failed_) return nullptr;
         gpu_ =
@@ -201,6 +214,49 @@ SDL_Texture* Texture::Get(SDL_Renderer* renderer) {
         }
     }
     return gpu_;
+}
+
+SDL_Texture* Texture::GetRegion(SDL_Renderer* renderer, const SDL_Rect& area, SDL_Point& origin) {
+    if (!renderer || !hasRegions() || failed_) return nullptr;
+    size_t i = 0;
+    for (; i < regions_.size(); ++i) {
+        const SDL_Rect& r = regions_[i];
+        if (area.x >= r.x && area.y >= r.y && area.x + area.w <= r.x + r.w && area.y + area.h <= r.y + r.h)
+            break;
+    }
+    if (i == regions_.size()) return nullptr;
+    if (owner_ && owner_ != renderer) ReleaseGpu();
+    regionGpu_.resize(regions_.size(), nullptr);
+    const SDL_Rect& r = regions_[i];
+    origin = {r.x, r.y};
+    if (regionGpu_[i]) return regionGpu_[i];
+    SDL_Texture* copy =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, r.w, r.h);
+    if (!copy) {
+        failed_ = true;
+        Log::Error("Texture \"" + name_ + "\" could not be created: " + SDL_GetError());
+        return nullptr;
+    }
+    ++g_gpuCount;
+    owner_ = renderer;
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(copy, linear_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    if (surface_) {
+        SDL_UpdateTexture(copy, nullptr,
+                          static_cast<uint8_t*>(surface_->pixels) + r.y * surface_->pitch + r.x * 4,
+                          surface_->pitch);
+    } else if (SDL_Surface* part = NewSurface(r.w, r.h)) {
+        paint_(i, part, 0, 0);
+        SDL_UpdateTexture(copy, nullptr, part->pixels, part->pitch);
+        SDL_FreeSurface(part);
+    }
+    regionGpu_[i] = copy;
+    // Every region uploaded: the pixels go, as after a whole upload, and are made again on demand.
+    if (surface_ && std::all_of(regionGpu_.begin(), regionGpu_.end(), [](SDL_Texture* t) { return t; })) {
+        SDL_FreeSurface(surface_);
+        surface_ = nullptr;
+    }
+    return copy;
 }
 
 void Texture::ReleaseAll(SDL_Renderer* renderer) {

@@ -62,6 +62,13 @@ class Texture {
     bool hasUnpaintedRegions() const { return !unpainted_.empty(); }
     // Paints the unpainted regions that meet `area` (texture pixels) into the copy made by Get.
     void PaintRegions(const SDL_Rect& area);
+    // Whether the pixels are still made a region at a time.
+    bool hasRegions() const { return paint_ && !regions_.empty(); }
+    // A copy on `renderer` of just the region holding `area`, made (and the region painted) when
+    // first asked for, and the region's top-left corner in `origin`; null when no region holds
+    // all of `area`. A software renderer draws from these: a copy of the whole texture would
+    // cost all its pixels in memory SDL clears, for the few regions a frame shows.
+    SDL_Texture* GetRegion(SDL_Renderer* renderer, const SDL_Rect& area, SDL_Point& origin);
     // Drops every GPU copy that belongs to `renderer` (it is being destroyed).
     static void ReleaseAll(SDL_Renderer* renderer);
     // GPU copies alive (for tests and leak checks).
@@ -70,6 +77,7 @@ class Texture {
   private:
     Texture(int width, int height, SDL_Surface* surface, bool target, std::string name);
     void ReleaseGpu();
+    void ReleaseRegionCopies();
 
     int width_, height_;
     mutable SDL_Surface* surface_;
@@ -86,6 +94,8 @@ class Texture {
     std::string name_;
     SDL_Renderer* owner_ = nullptr;
     SDL_Texture* gpu_ = nullptr;
+    // GetRegion's copies, by region (null where none was asked for); they belong to owner_ too.
+    std::vector<SDL_Texture*> regionGpu_;
 };
 
 }  // namespace engine

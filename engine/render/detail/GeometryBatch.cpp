@@ -39,10 +39,13 @@ void GeometryBatch::Begin(SDL_Renderer* renderer, SDL_Surface* target) {
 }
 
 bool GeometryBatch::SetState(Texture* texture, SDL_BlendMode blend, const SDL_Rect* clip) {
-    SDL_Texture* gpu = texture && renderer_ ? texture->Get(renderer_) : nullptr;
-    if (texture && !gpu) return false;
+    // The software renderer draws a texture still made a region at a time from copies of its
+    // regions (made as they are drawn), not from one of the whole texture.
+    const bool regional = software_ && texture && texture->hasRegions();
+    SDL_Texture* gpu = texture && renderer_ && !regional ? texture->Get(renderer_) : nullptr;
+    if (texture && !gpu && !regional) return false;
     bool sameClip = clip ? (clipped_ && SDL_RectEquals(clip, &clip_)) : !clipped_;
-    if (gpu == gpu_ && blend == blend_ && sameClip) return true;
+    if (texture == texture_ && gpu == gpu_ && blend == blend_ && sameClip) return true;
     Flush();
     texture_ = texture;
     gpu_ = gpu;
@@ -145,7 +148,7 @@ bool GeometryBatch::AsRect(size_t first, Rect& rect) const {
     }
     rect.dst = {x0, y0, x1 - x0, y1 - y0};
     rect.color = color;
-    if (!gpu_) return true;
+    if (!texture_) return true;
     // Upright texture coordinates that land on whole texels.
     if (!(u[1] > u[0]) || !(v[1] > v[0])) return false;
     const float tw = static_cast<float>(texture_->width()), th = static_cast<float>(texture_->height());
@@ -189,7 +192,7 @@ bool GeometryBatch::SdlRectangle(const int* prev, const int* cur) const {
 }
 
 size_t GeometryBatch::PaintTriangles(size_t first, size_t end) {
-    if (gpu_ || blend_ != SDL_BLENDMODE_NONE || !clipped_) return first;
+    if (texture_ || blend_ != SDL_BLENDMODE_NONE || !clipped_) return first;
     if (pictureOpen_ ? !SDL_RectEquals(&clip_, &pictureArea_) : !target_) return first;
     const int* prev = nullptr;
     size_t t = first;
@@ -224,18 +227,20 @@ void GeometryBatch::DrawTriangles(size_t first, size_t end) {
     first = PaintTriangles(first, end);
     if (end <= first) return;
     EndPicture();
-    if (!gpu_)
+    SDL_Texture* gpu = texture_ ? WholeTexture() : nullptr;
+    if (texture_ && !gpu) return;
+    if (!gpu)
         SDL_SetRenderDrawBlendMode(renderer_, blend_);
     else
-        SDL_SetTextureBlendMode(gpu_, blend_);
-    SDL_RenderGeometry(renderer_, gpu_, vertices_.data(), static_cast<int>(vertices_.size()),
+        SDL_SetTextureBlendMode(gpu, blend_);
+    SDL_RenderGeometry(renderer_, gpu, vertices_.data(), static_cast<int>(vertices_.size()),
                        indices_.data() + first, static_cast<int>(end - first));
 }
 
 void GeometryBatch::DrawRect(const Rect& r) {
     EndPicture();
     const SDL_Color c = r.color;
-    if (!gpu_) {
+    if (!texture_) {
         // An opaque colour blended is the colour itself.
         SDL_BlendMode blend = c.a == 255 ? SDL_BLENDMODE_NONE : blend_;
         const SDL_Rect cells{static_cast<int>(r.dst.x), static_cast<int>(r.dst.y), static_cast<int>(r.dst.w),
@@ -262,12 +267,26 @@ void GeometryBatch::DrawRect(const Rect& r) {
             }
         }
     }
-    SDL_SetTextureBlendMode(gpu_, blend_);
-    SDL_SetTextureColorMod(gpu_, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(gpu_, c.a);
-    SDL_RenderCopyF(renderer_, gpu_, &r.src, &r.dst);
-    SDL_SetTextureColorMod(gpu_, 255, 255, 255);
-    SDL_SetTextureAlphaMod(gpu_, 255);
+    SDL_Rect src = r.src;
+    SDL_Texture* gpu = gpu_;
+    SDL_Point origin{0, 0};
+    if (!gpu && (gpu = texture_->GetRegion(renderer_, r.src, origin)))
+        src = {src.x - origin.x, src.y - origin.y, src.w, src.h};
+    if (!gpu && !(gpu = WholeTexture())) return;
+    SDL_SetTextureBlendMode(gpu, blend_);
+    SDL_SetTextureColorMod(gpu, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(gpu, c.a);
+    SDL_RenderCopyF(renderer_, gpu, &src, &r.dst);
+    SDL_SetTextureColorMod(gpu, 255, 255, 255);
+    SDL_SetTextureAlphaMod(gpu, 255);
+}
+
+SDL_Texture* GeometryBatch::WholeTexture() {
+    if (gpu_ || !texture_) return gpu_;
+    // Drawn from regions until now: the copy of the whole texture gets every region painted.
+    gpu_ = texture_->Get(renderer_);
+    if (gpu_) texture_->PaintRegions({0, 0, texture_->width(), texture_->height()});
+    return gpu_;
 }
 
 void GeometryBatch::DrawCopy(SDL_Texture* copy, const SDL_FRect& dst, int w, int h, const SDL_Rect& core) {

@@ -60,6 +60,9 @@ class GeometryBatch {
     // same call) as a rectangle.
     bool SdlRectangle(const int* prev, const int* cur) const;
     void DrawRect(const Rect& rect);
+    // The copy of the whole texture, made when something drawn from a texture drawn a region at
+    // a time needs more than one region (turned quads, meshes).
+    SDL_Texture* WholeTexture();
     // An exact-size copy (w x h) blended onto `dst` as blend_ says, its opaque `core` copied.
     void DrawCopy(SDL_Texture* copy, const SDL_FRect& dst, int w, int h, const SDL_Rect& core);
     void ApplyClip();

@@ -69,9 +69,10 @@ TEST_F(DeferredTextureDrawTest, ADrawnRegionIsPaintedAloneAndAReadPaintsTheRest)
                                      engine::Painter(s, {x, y, 32, 32}).Clear(colours[k]);
                                  });
     auto* drawn = Show(engine::Sprite::Create(tex, {32, 0, 32, 32}));
+    const int copies = Texture::liveGpuTextures();
     Draw();
     EXPECT_EQ(paints, (std::vector<int>{0, 1}));
-    EXPECT_TRUE(tex->hasUnpaintedRegions());
+    EXPECT_EQ(Texture::liveGpuTextures(), copies + 1) << "a copy of the region drawn, none of the whole";
     EXPECT_EQ(CountNear(Centre(), {0, 0, 255, 255}), 400);
     // A read needs the whole texture: both regions are painted into it.
     EXPECT_EQ(tex->PixelAt(5, 5), 0xFFFF0000u);
@@ -81,12 +82,12 @@ TEST_F(DeferredTextureDrawTest, ADrawnRegionIsPaintedAloneAndAReadPaintsTheRest)
     drawn->SetSprite(engine::Sprite::Create(tex, {0, 0, 32, 32}));
     Draw();
     EXPECT_EQ(paints, (std::vector<int>{1, 2}));
-    EXPECT_FALSE(tex->hasUnpaintedRegions());
+    EXPECT_EQ(Texture::liveGpuTextures(), copies + 2);
     EXPECT_EQ(CountNear(Centre(), {255, 0, 0, 255}), 400);
 }
 
-// Soft-edged cells packed tightly, drawn filtered at odd sizes: a frame drawn from cells painted
-// as they are drawn is the frame drawn from the page painted whole.
+// Soft-edged cells packed tightly, drawn filtered at odd sizes: a frame drawn from copies of the
+// cells, painted as they are drawn, is the frame drawn from a copy of the page painted whole.
 TEST_F(DeferredTextureDrawTest, CellsPaintedAsTheyAreDrawnDrawAsTheWholePage) {
     auto build = [] {
         engine::AtlasBuilder builder("Cells", 128, 128, 2);
@@ -102,14 +103,24 @@ TEST_F(DeferredTextureDrawTest, CellsPaintedAsTheyAreDrawnDrawAsTheWholePage) {
     for (int i = 0; i < 3; ++i)
         drawn.push_back(
             Show(lazy->GetSprite(names[i]), {-1.3f + 1.3f * i, 0.2f * i, 5}, {1.17f, 0.93f + 0.3f * i}));
+    const int copies = Texture::liveGpuTextures();
     Draw();
-    EXPECT_TRUE(lazy->GetSprite("disc")->texture->hasUnpaintedRegions()) << "the unused cell is not painted";
+    EXPECT_EQ(Texture::liveGpuTextures(), copies + 3) << "copies of the three cells drawn, of nothing else";
+    // A turned sprite is drawn as triangles, from a copy of the whole page with every cell in it.
+    drawn.push_back(Show(lazy->GetSprite("box"), {0.4f, -1.2f, 5}, {1.1f, 1.4f}));
+    drawn.back()->billboard = engine::Billboard::None;
+    drawn.back()->transform()->SetEulerAngles({0, 0, 25});
+    Draw();
+    // And the second frame the three are drawn alike, exact-size copies of them are made.
+    EXPECT_EQ(Texture::liveGpuTextures(), copies + 3 + 1 + 3);
     std::vector<uint32_t> fromCells = Frame();
     auto whole = build();
-    ASSERT_NE(whole->GetSprite("disc")->texture->surface(), nullptr);
+    // Painted into, the page is no longer made a cell at a time: it is drawn from a copy of it all.
+    engine::Painter{*whole->GetSprite("disc")->texture};
+    ASSERT_FALSE(whole->GetSprite("disc")->texture->hasRegions());
     for (int i = 0; i < 3; ++i) drawn[static_cast<size_t>(i)]->SetSprite(whole->GetSprite(names[i]));
+    drawn.back()->SetSprite(whole->GetSprite("box"));
     Draw();
-    EXPECT_FALSE(whole->GetSprite("disc")->texture->hasUnpaintedRegions());
     EXPECT_EQ(Frame(), fromCells);
     EXPECT_GT(Count({0, 0, surface->w, surface->h}, [](Rgba p) { return p.r + p.g + p.b > 0; }), 1000);
 }
