@@ -88,6 +88,21 @@ SDL_Surface* Texture::surface() const {
     return surface_;
 }
 
+bool Texture::UploadRegion(size_t i, SDL_Texture* copy, const SDL_Rect* at) {
+    const SDL_Rect& r = regions_[i];
+    if (surface_)
+        return SDL_UpdateTexture(copy, at,
+                                 static_cast<uint8_t*>(surface_->pixels) + r.y * surface_->pitch + r.x * 4,
+                                 surface_->pitch) == 0;
+    // Painted apart, so the rest of the texture needs neither pixels nor painting.
+    SDL_Surface* part = NewSurface(r.w, r.h);
+    if (!part) return false;
+    paint_(i, part, 0, 0);
+    bool ok = SDL_UpdateTexture(copy, at, part->pixels, part->pitch) == 0;
+    SDL_FreeSurface(part);
+    return ok;
+}
+
 void Texture::PaintRegions(const SDL_Rect& area) {
     if (!gpu_ || unpainted_.empty()) return;
     // Sprites are drawn again and again: an area just served needs nothing more.
@@ -99,18 +114,7 @@ void Texture::PaintRegions(const SDL_Rect& area) {
             ++k;
             continue;
         }
-        if (surface_) {
-            SDL_UpdateTexture(gpu_, &r,
-                              static_cast<uint8_t*>(surface_->pixels) + r.y * surface_->pitch + r.x * 4,
-                              surface_->pitch);
-        } else {
-            // Painted apart, so the rest of the texture needs neither pixels nor painting.
-            SDL_Surface* part = NewSurface(r.w, r.h);
-            if (!part) return;
-            paint_(i, part, 0, 0);
-            SDL_UpdateTexture(gpu_, &r, part->pixels, part->pitch);
-            SDL_FreeSurface(part);
-        }
+        if (!UploadRegion(i, gpu_, &r)) return;
         unpainted_[k] = unpainted_.back();
         unpainted_.pop_back();
     }
@@ -241,15 +245,7 @@ SDL_Texture* Texture::GetRegion(SDL_Renderer* renderer, const SDL_Rect& area, SD
     owner_ = renderer;
     SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(copy, linear_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    if (surface_) {
-        SDL_UpdateTexture(copy, nullptr,
-                          static_cast<uint8_t*>(surface_->pixels) + r.y * surface_->pitch + r.x * 4,
-                          surface_->pitch);
-    } else if (SDL_Surface* part = NewSurface(r.w, r.h)) {
-        paint_(i, part, 0, 0);
-        SDL_UpdateTexture(copy, nullptr, part->pixels, part->pitch);
-        SDL_FreeSurface(part);
-    }
+    UploadRegion(i, copy, nullptr);
     regionGpu_[i] = copy;
     // Every region uploaded: the pixels go, as after a whole upload, and are made again on demand.
     if (surface_ && std::all_of(regionGpu_.begin(), regionGpu_.end(), [](SDL_Texture* t) { return t; })) {

@@ -78,6 +78,8 @@ class Texture {
     Texture(int width, int height, SDL_Surface* surface, bool target, std::string name);
     void ReleaseGpu();
     void ReleaseRegionCopies();
+    // Puts region `i`'s pixels into `copy` at `at` (all of it when null).
+    bool UploadRegion(size_t i, SDL_Texture* copy, const SDL_Rect* at);
 
     int width_, height_;
     mutable SDL_Surface* surface_;
