@@ -146,7 +146,7 @@ void BM_SoftwareFrameFullMap(benchmark::State& state) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
     {
-        auto renderer = std::make_unique<Renderer>(sdl);
+        auto renderer = std::make_unique<Renderer>(sdl, surface);
         BuildScene(static_cast<int>(state.range(0)));
         FrameLoop::Step(1.0f / 60);
         renderer->RenderFrame();  // textures and texts made outside the timing

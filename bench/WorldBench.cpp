@@ -136,7 +136,7 @@ void BM_WorldSoftwareFrame(benchmark::State& state) {
     SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
     {
         WorldScene scene;
-        engine::Renderer renderer(sdl);
+        engine::Renderer renderer(sdl, surface);
         renderer.RenderFrame();  // textures and texts made outside the timing
         for (auto _ : state) {
             state.PauseTiming();

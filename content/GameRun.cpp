@@ -147,10 +147,10 @@ bool StartGame(const GameSetup& setup, std::string& error) {
 void WireRun(engine::RunOptions& run) {
     // Without a renderer (headless, no screenshot) the canvas still lays out for the run's size.
     engine::Screen::SetSize(run.width, run.height);
-    run.onRenderer = [](SDL_Renderer* sdl) {
+    run.onRenderer = [](SDL_Renderer* sdl, SDL_Surface* target) {
         TheRenderer().reset();
         if (!sdl) return;
-        TheRenderer() = std::make_unique<engine::Renderer>(sdl);
+        TheRenderer() = std::make_unique<engine::Renderer>(sdl, target);
         TheRenderer()->Install();
     };
     run.beforeFrame = [] {

@@ -127,7 +127,7 @@ RunResult RunHeadless(const RunOptions& o) {
         if (!renderer)
             Log::Error(std::string("Headless renderer failed: ") + SDL_GetError());
         else if (o.onRenderer)
-            o.onRenderer(renderer);
+            o.onRenderer(renderer, surface);
     }
     bool shotTaken = false;
     bool lastDrawn = false;
@@ -162,7 +162,7 @@ RunResult RunHeadless(const RunOptions& o) {
         Screenshot(o, r);
     }
     r.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    if (o.onRenderer && renderer) o.onRenderer(nullptr);
+    if (o.onRenderer && renderer) o.onRenderer(nullptr, nullptr);
     if (renderer) SDL_DestroyRenderer(renderer);
     if (surface) SDL_FreeSurface(surface);
     return r;
@@ -203,7 +203,7 @@ RunResult RunWindow(const RunOptions& o) {
     SDL_GetRendererInfo(renderer, &info);
     Log::Info(std::string("Window renderer: ") + (info.name ? info.name : "?") +
               ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? ", vsync" : ", no vsync: capped by sleeping"));
-    if (o.onRenderer) o.onRenderer(renderer);
+    if (o.onRenderer) o.onRenderer(renderer, nullptr);
     using clock = std::chrono::steady_clock;
     auto wallStart = clock::now();
     auto last = wallStart;
@@ -253,7 +253,7 @@ RunResult RunWindow(const RunOptions& o) {
         Screenshot(o, r);
     }
     r.wallSeconds = std::chrono::duration<double>(clock::now() - wallStart).count();
-    if (o.onRenderer) o.onRenderer(nullptr);
+    if (o.onRenderer) o.onRenderer(nullptr, nullptr);
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     return r;

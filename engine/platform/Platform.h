@@ -21,8 +21,10 @@ struct RunOptions {
     std::string screenshot;         // PNG written after the last frame
     long long screenshotFrame = 0;  // > 0: the PNG is of this frame (counted from 1) instead
 
-    // The renderer is ready (window or software surface), or gone (null); hand it to the drawing code.
-    std::function<void(SDL_Renderer*)> onRenderer;
+    // The renderer is ready (window or software surface), or gone (null); hand it to the drawing
+    // code. `target` is the surface a software renderer draws into when the platform made it
+    // (headless), else null.
+    std::function<void(SDL_Renderer* renderer, SDL_Surface* target)> onRenderer;
     // Before each frame's step, after input: a bot or a script may feed the pointer here.
     std::function<void()> beforeFrame;
     // Saves the current frame as PNG; false on failure.

@@ -351,14 +351,24 @@ std::shared_ptr<SpriteAtlas> AtlasBuilder::Build() {
         int w = pages_[i].width, h = pages_[i].height;
         while (w % 2 == 0 && w / 2 >= usedW) w /= 2;
         while (h % 2 == 0 && h / 2 >= usedH) h /= 2;
+        // Each cell is a region with its padding, so a sprite drawn filtered samples only pixels
+        // painted with it. Neighbours' regions share only padding, which both leave transparent.
+        std::vector<SDL_Rect> regions;
+        SDL_Rect page{0, 0, w, h};
+        for (const Cell& c : pages_[i].cells) {
+            SDL_Rect padded{c.rect.x - pad_, c.rect.y - pad_, c.rect.w + 2 * pad_, c.rect.h + 2 * pad_},
+                region;
+            SDL_IntersectRect(&padded, &page, &region);
+            regions.push_back(region);
+        }
         auto cells = std::make_shared<std::vector<Cell>>(std::move(pages_[i].cells));
         auto texture = Texture::Deferred(
-            w, h,
-            [cells](SDL_Surface* surface) {
-                for (const Cell& c : *cells) {
-                    Painter target(surface, c.rect);
-                    Painter::Replay(*c.script, target);
-                }
+            w, h, regions,
+            [cells, regions](size_t k, SDL_Surface* surface, int x, int y) {
+                const Cell& c = (*cells)[k];
+                Painter target(
+                    surface, {x + c.rect.x - regions[k].x, y + c.rect.y - regions[k].y, c.rect.w, c.rect.h});
+                Painter::Replay(*c.script, target);
             },
             name_ + "#" + std::to_string(i));
         for (const Cell& c : *cells)

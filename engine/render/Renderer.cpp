@@ -1,8 +1,9 @@
 #include "engine/render/Renderer.h"
 
-#include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -33,7 +34,7 @@ Renderer* g_installed = nullptr;
 constexpr int kTextKeepFrames = 300;
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer) {
+Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* target) : renderer_(renderer), target_(target) {
     SDL_RendererInfo info;
     software_ =
         renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
@@ -83,7 +84,7 @@ void Renderer::DrawCamera(Camera& camera, bool reuse) {
             return;
         }
     }
-    batch_.Begin(renderer_);
+    batch_.Begin(renderer_, target_);
     if (camera.clearFlags == CameraClearFlags::SolidColor)
         batch_.BeginPicture(view.pixels, camera.backgroundColor.ToSDL());
     world_.Draw(batch_);
@@ -144,7 +145,7 @@ void Renderer::RenderFrame() {
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
     }
-    batch_.Begin(renderer_);
+    batch_.Begin(renderer_, target_);
     for (OverlayPass pass : OverlayPasses()) pass(renderer_, batch_);
     stats_.drawCalls += batch_.drawCalls();
     batch_.EndFrame();
@@ -167,11 +168,25 @@ SDL_Surface* Renderer::ReadPixels() const {
 }
 
 bool Renderer::SaveScreenshot(const std::string& path) const {
-    SDL_Surface* s = ReadPixels();
+    // The surface drawn into holds the frame already: no copy of it is needed.
+    const bool drawnInto = target_ && target_->format->format == SDL_PIXELFORMAT_ARGB8888 &&
+                           !SDL_GetRenderTarget(renderer_) && SDL_RenderFlush(renderer_) == 0;
+    SDL_Surface* s = drawnInto ? target_ : ReadPixels();
     if (!s) return false;
-    bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-    if (!ok) Log::Error("Screenshot: cannot write " + path + ": " + IMG_GetError());
-    SDL_FreeSurface(s);
+    // ARGB8888 words are B, G, R, A bytes in memory on the machines we build for.
+    static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN);
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(s->w);
+    image.height = static_cast<png_uint_32>(s->h);
+    image.format = PNG_FORMAT_BGRA;
+    // The default deflate effort takes several times as long for a file a percent smaller.
+    image.flags = PNG_IMAGE_FLAG_FAST;
+    bool ok = png_image_write_to_file(&image, path.c_str(), 0, s->pixels, s->pitch, nullptr) != 0;
+    if (!ok) Log::Error("Screenshot: cannot write " + path + ": " + image.message);
+    png_image_free(&image);
+    if (s != target_) SDL_FreeSurface(s);
     return ok;
 }
 

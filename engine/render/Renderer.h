@@ -18,7 +18,9 @@ class Texture;
 // first), then every canvas. Presenting is the driver's job; screenshots read the frame before.
 class Renderer {
   public:
-    explicit Renderer(SDL_Renderer* renderer);
+    // `target`: the surface a software renderer draws into, when the caller made it (pictures are
+    // then painted straight into it).
+    explicit Renderer(SDL_Renderer* renderer, SDL_Surface* target = nullptr);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -54,6 +56,7 @@ class Renderer {
     void DrawCamera(Camera& camera, bool reuse = false);
 
     SDL_Renderer* renderer_;
+    SDL_Surface* target_;
     // The software renderer keeps render targets' pixels for good.
     bool software_ = false;
     // What the camera drawing alone into a render target painted there: the target's revision

@@ -15,7 +15,7 @@ void SoftwareScreen::OpenScreen(int width, int height) {
     ASSERT_NE(surface, nullptr) << SDL_GetError();
     sdl = SDL_CreateSoftwareRenderer(surface);
     ASSERT_NE(sdl, nullptr) << SDL_GetError();
-    renderer = std::make_unique<engine::Renderer>(sdl);
+    renderer = std::make_unique<engine::Renderer>(sdl, surface);
     // The renderer reads the output size at its first frame; game code may ask before that.
     engine::Screen::SetSize(width, height);
 }

@@ -1,5 +1,6 @@
 #include "engine/render/detail/GeometryBatch.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -19,9 +20,10 @@ bool SameColor(SDL_Color a, SDL_Color b) {
 
 }  // namespace
 
-void GeometryBatch::Begin(SDL_Renderer* renderer) {
+void GeometryBatch::Begin(SDL_Renderer* renderer, SDL_Surface* target) {
     EndPicture();
     renderer_ = renderer;
+    target_ = target;
     SDL_RendererInfo info;
     software_ =
         renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
@@ -37,10 +39,13 @@ void GeometryBatch::Begin(SDL_Renderer* renderer) {
 }
 
 bool GeometryBatch::SetState(Texture* texture, SDL_BlendMode blend, const SDL_Rect* clip) {
-    SDL_Texture* gpu = texture && renderer_ ? texture->Get(renderer_) : nullptr;
-    if (texture && !gpu) return false;
+    // The software renderer draws a texture still made a region at a time from copies of its
+    // regions (made as they are drawn), not from one of the whole texture.
+    const bool regional = software_ && texture && texture->hasRegions();
+    SDL_Texture* gpu = texture && renderer_ && !regional ? texture->Get(renderer_) : nullptr;
+    if (texture && !gpu && !regional) return false;
     bool sameClip = clip ? (clipped_ && SDL_RectEquals(clip, &clip_)) : !clipped_;
-    if (gpu == gpu_ && blend == blend_ && sameClip) return true;
+    if (texture == texture_ && gpu == gpu_ && blend == blend_ && sameClip) return true;
     Flush();
     texture_ = texture;
     gpu_ = gpu;
@@ -50,7 +55,25 @@ bool GeometryBatch::SetState(Texture* texture, SDL_BlendMode blend, const SDL_Re
     return true;
 }
 
+void GeometryBatch::PaintRegions(const SDL_Vertex* v, int count) {
+    if (!texture_ || !texture_->hasUnpaintedRegions() || count <= 0) return;
+    float u0 = v[0].tex_coord.x, u1 = u0, v0 = v[0].tex_coord.y, v1 = v0;
+    for (int i = 1; i < count; ++i) {
+        u0 = std::min(u0, v[i].tex_coord.x), u1 = std::max(u1, v[i].tex_coord.x);
+        v0 = std::min(v0, v[i].tex_coord.y), v1 = std::max(v1, v[i].tex_coord.y);
+    }
+    // The texels the coordinates span (a filtered sample past them reads a region's margin).
+    const float tw = static_cast<float>(texture_->width()), th = static_cast<float>(texture_->height());
+    constexpr float kSlack = 1e-3f;
+    const int x0 = static_cast<int>(std::floor(u0 * tw + kSlack)),
+              y0 = static_cast<int>(std::floor(v0 * th + kSlack));
+    const int x1 = static_cast<int>(std::ceil(u1 * tw - kSlack)),
+              y1 = static_cast<int>(std::ceil(v1 * th - kSlack));
+    texture_->PaintRegions({x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)});
+}
+
 void GeometryBatch::AddTriangles(const SDL_Vertex* v, int count) {
+    PaintRegions(v, count);
     for (int t = 0; t + 2 < count; t += 3) {
         // Corners shared with the previous triangle reuse its indices, so the two halves of a
         // quad read as one rectangle.
@@ -70,6 +93,7 @@ void GeometryBatch::AddTriangles(const SDL_Vertex* v, int count) {
 }
 
 void GeometryBatch::AddQuad(const SDL_Vertex c[4]) {
+    PaintRegions(c, 4);
     int base = static_cast<int>(vertices_.size());
     vertices_.insert(vertices_.end(), c, c + 4);
     const int idx[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
@@ -77,6 +101,7 @@ void GeometryBatch::AddQuad(const SDL_Vertex c[4]) {
 }
 
 void GeometryBatch::AddIndexed(const SDL_Vertex* v, int vertexCount, const int* indices, int indexCount) {
+    PaintRegions(v, vertexCount);
     int base = static_cast<int>(vertices_.size());
     vertices_.insert(vertices_.end(), v, v + vertexCount);
     for (int i = 0; i < indexCount; ++i) indices_.push_back(base + indices[i]);
@@ -123,7 +148,7 @@ bool GeometryBatch::AsRect(size_t first, Rect& rect) const {
     }
     rect.dst = {x0, y0, x1 - x0, y1 - y0};
     rect.color = color;
-    if (!gpu_) return true;
+    if (!texture_) return true;
     // Upright texture coordinates that land on whole texels.
     if (!(u[1] > u[0]) || !(v[1] > v[0])) return false;
     const float tw = static_cast<float>(texture_->width()), th = static_cast<float>(texture_->height());
@@ -167,9 +192,8 @@ bool GeometryBatch::SdlRectangle(const int* prev, const int* cur) const {
 }
 
 size_t GeometryBatch::PaintTriangles(size_t first, size_t end) {
-    if (!pictureOpen_ || gpu_ || blend_ != SDL_BLENDMODE_NONE || !clipped_ ||
-        !SDL_RectEquals(&clip_, &pictureArea_))
-        return first;
+    if (texture_ || blend_ != SDL_BLENDMODE_NONE || !clipped_) return first;
+    if (pictureOpen_ ? !SDL_RectEquals(&clip_, &pictureArea_) : !target_) return first;
     const int* prev = nullptr;
     size_t t = first;
     for (; t + 3 <= end; t += 3) {
@@ -184,6 +208,12 @@ size_t GeometryBatch::PaintTriangles(size_t first, size_t end) {
         }
         prev = cur;
     }
+    // Painting in place, triangles drawn after anything else are painted as well.
+    if (t > first && !pictureOpen_) {
+        if (!picture_.Resume(renderer_, clip_, target_)) return first;
+        pictureOpen_ = true;
+        pictureArea_ = clip_;
+    }
     for (size_t k = first; k < t; k += 3)
         picture_.FillTriangle(vertices_[static_cast<size_t>(indices_[k])].position,
                               vertices_[static_cast<size_t>(indices_[k + 1])].position,
@@ -197,18 +227,20 @@ void GeometryBatch::DrawTriangles(size_t first, size_t end) {
     first = PaintTriangles(first, end);
     if (end <= first) return;
     EndPicture();
-    if (!gpu_)
+    SDL_Texture* gpu = texture_ ? WholeTexture() : nullptr;
+    if (texture_ && !gpu) return;
+    if (!gpu)
         SDL_SetRenderDrawBlendMode(renderer_, blend_);
     else
-        SDL_SetTextureBlendMode(gpu_, blend_);
-    SDL_RenderGeometry(renderer_, gpu_, vertices_.data(), static_cast<int>(vertices_.size()),
+        SDL_SetTextureBlendMode(gpu, blend_);
+    SDL_RenderGeometry(renderer_, gpu, vertices_.data(), static_cast<int>(vertices_.size()),
                        indices_.data() + first, static_cast<int>(end - first));
 }
 
 void GeometryBatch::DrawRect(const Rect& r) {
     EndPicture();
     const SDL_Color c = r.color;
-    if (!gpu_) {
+    if (!texture_) {
         // An opaque colour blended is the colour itself.
         SDL_BlendMode blend = c.a == 255 ? SDL_BLENDMODE_NONE : blend_;
         const SDL_Rect cells{static_cast<int>(r.dst.x), static_cast<int>(r.dst.y), static_cast<int>(r.dst.w),
@@ -223,27 +255,72 @@ void GeometryBatch::DrawRect(const Rect& r) {
     const int w = static_cast<int>(r.dst.w), h = static_cast<int>(r.dst.h);
     const bool plain = c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
     if (w != r.src.w || h != r.src.h || !plain) {
-        bool opaque = false;
-        Texture* copy = copies_.Get(renderer_, *texture_, r.src, w, h, c, &opaque);
+        SDL_Rect core{0, 0, 0, 0};
+        Texture* copy = copies_.Get(renderer_, *texture_, r.src, w, h, c, &core);
         // Reading a render target back moves the renderer's target and back, which drops the clip.
         if (texture_->isRenderTarget())
             SDL_RenderSetClipRect(renderer_, clipApplied_ ? &appliedClip_ : nullptr);
         if (copy) {
             if (SDL_Texture* gpu = copy->Get(renderer_)) {
-                // Blending opaque pixels writes them as they are, and a plain copy is faster.
-                SDL_SetTextureBlendMode(
-                    gpu, opaque && blend_ == SDL_BLENDMODE_BLEND ? SDL_BLENDMODE_NONE : blend_);
-                SDL_RenderCopyF(renderer_, gpu, nullptr, &r.dst);
+                DrawCopy(gpu, r.dst, w, h, core);
                 return;
             }
         }
     }
-    SDL_SetTextureBlendMode(gpu_, blend_);
-    SDL_SetTextureColorMod(gpu_, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(gpu_, c.a);
-    SDL_RenderCopyF(renderer_, gpu_, &r.src, &r.dst);
-    SDL_SetTextureColorMod(gpu_, 255, 255, 255);
-    SDL_SetTextureAlphaMod(gpu_, 255);
+    SDL_Rect src = r.src;
+    SDL_Texture* gpu = gpu_;
+    SDL_Point origin{0, 0};
+    if (!gpu && (gpu = texture_->GetRegion(renderer_, r.src, origin)))
+        src = {src.x - origin.x, src.y - origin.y, src.w, src.h};
+    if (!gpu && !(gpu = WholeTexture())) return;
+    SDL_SetTextureBlendMode(gpu, blend_);
+    SDL_SetTextureColorMod(gpu, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(gpu, c.a);
+    SDL_RenderCopyF(renderer_, gpu, &src, &r.dst);
+    SDL_SetTextureColorMod(gpu, 255, 255, 255);
+    SDL_SetTextureAlphaMod(gpu, 255);
+}
+
+SDL_Texture* GeometryBatch::WholeTexture() {
+    if (gpu_ || !texture_) return gpu_;
+    // Drawn from regions until now: the copy of the whole texture gets every region painted.
+    gpu_ = texture_->Get(renderer_);
+    if (gpu_) texture_->PaintRegions({0, 0, texture_->width(), texture_->height()});
+    return gpu_;
+}
+
+void GeometryBatch::DrawCopy(SDL_Texture* copy, const SDL_FRect& dst, int w, int h, const SDL_Rect& core) {
+    // Blending opaque pixels writes them as they are, and a plain copy is about three times as
+    // fast: a copy that is all opaque is copied, and one with a core big enough to pay for four
+    // more calls is blended only around it. The pieces land where the whole would: SDL cuts a
+    // position to whole pixels by truncation, the same for a piece as for the whole when it is
+    // not negative.
+    constexpr int kMinCorePixels = 768;
+    const bool whole = core.w == w && core.h == h;
+    if (blend_ != SDL_BLENDMODE_BLEND ||
+        (!whole && (core.w * core.h < kMinCorePixels || dst.x < 0 || dst.y < 0))) {
+        SDL_SetTextureBlendMode(copy, blend_);
+        SDL_RenderCopyF(renderer_, copy, nullptr, &dst);
+        return;
+    }
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_NONE);
+    if (whole) {
+        SDL_RenderCopyF(renderer_, copy, nullptr, &dst);
+        return;
+    }
+    const float x = std::trunc(dst.x), y = std::trunc(dst.y);
+    auto piece = [&](const SDL_Rect& src) {
+        if (src.w <= 0 || src.h <= 0) return;
+        const SDL_FRect to{x + src.x, y + src.y, static_cast<float>(src.w), static_cast<float>(src.h)};
+        SDL_RenderCopyF(renderer_, copy, &src, &to);
+    };
+    piece(core);
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+    const int right = core.x + core.w, bottom = core.y + core.h;
+    piece({0, 0, w, core.y});
+    piece({0, bottom, w, h - bottom});
+    piece({0, core.y, core.x, core.h});
+    piece({right, core.y, w - right, core.h});
 }
 
 void GeometryBatch::Fill(const SDL_Rect& rect, SDL_Color color, const SDL_Rect* clip) {
@@ -263,7 +340,7 @@ void GeometryBatch::BeginPicture(const SDL_Rect& rect, SDL_Color color) {
     if (!renderer_) return;
     Flush();
     EndPicture();
-    if (software_ && picture_.Begin(renderer_, rect, color)) {
+    if (software_ && picture_.Begin(renderer_, rect, color, target_)) {
         pictureOpen_ = true;
         pictureArea_ = rect;
         return;

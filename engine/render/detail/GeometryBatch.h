@@ -18,7 +18,9 @@ class Texture;
 // and fills from textures of one colour.
 class GeometryBatch {
   public:
-    void Begin(SDL_Renderer* renderer);
+    // `target`: the surface a software renderer draws into when it draws into no texture, when
+    // known; pictures are then painted there in place.
+    void Begin(SDL_Renderer* renderer, SDL_Surface* target = nullptr);
     // Flushes first when the state differs from the gathered triangles'. `clip` null: no clipping.
     // False (and nothing changes) when `texture` has no copy on the renderer.
     bool SetState(Texture* texture, SDL_BlendMode blend, const SDL_Rect* clip);
@@ -46,19 +48,27 @@ class GeometryBatch {
         SDL_Rect src;
         SDL_Color color;
     };
+    // Has the texture paint the regions that `count` vertices about to be drawn sample.
+    void PaintRegions(const SDL_Vertex* v, int count);
     // The two triangles at indices_[first..first + 6) as an upright rectangle, when they are one.
     bool AsRect(size_t first, Rect& rect) const;
     void DrawTriangles(size_t first, size_t end);
-    // Paints the triangles from indices_[first] on into the open picture while SDL would fill them
-    // as triangles; returns where it stopped.
+    // Paints the triangles from indices_[first] on into the open picture (or, painting in place,
+    // straight into the target) while SDL would fill them as triangles; returns where it stopped.
     size_t PaintTriangles(size_t first, size_t end);
     // Whether SDL_RenderGeometry fills triangle `cur` with `prev` (indices, the one before it in the
     // same call) as a rectangle.
     bool SdlRectangle(const int* prev, const int* cur) const;
     void DrawRect(const Rect& rect);
+    // The copy of the whole texture, made when something drawn from a texture drawn a region at
+    // a time needs more than one region (turned quads, meshes).
+    SDL_Texture* WholeTexture();
+    // An exact-size copy (w x h) blended onto `dst` as blend_ says, its opaque `core` copied.
+    void DrawCopy(SDL_Texture* copy, const SDL_FRect& dst, int w, int h, const SDL_Rect& core);
     void ApplyClip();
 
     SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* target_ = nullptr;
     bool software_ = false;
     Texture* texture_ = nullptr;
     SDL_Texture* gpu_ = nullptr;

@@ -1,5 +1,7 @@
 #include "engine/render/detail/ScaledCopies.h"
 
+#include <vector>
+
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -41,10 +43,32 @@ SDL_Surface* ReadBack(SDL_Renderer* renderer, Texture& target, const SDL_Rect& r
     return s;
 }
 
+// The largest rectangle of opaque pixels: row by row, the runs of opaque pixels above each column
+// are bars, and the largest rectangle under the bars is found with a stack of rising bars.
+SDL_Rect OpaqueCore(const SDL_Surface* s) {
+    std::vector<int> heights(static_cast<size_t>(s->w) + 1, 0), rising;
+    SDL_Rect best{0, 0, 0, 0};
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) heights[x] = (row[x] >> 24) == 255 ? heights[x] + 1 : 0;
+        rising.clear();
+        for (int x = 0; x <= s->w; ++x) {
+            while (!rising.empty() && heights[rising.back()] >= heights[x]) {
+                const int height = heights[rising.back()];
+                rising.pop_back();
+                const int left = rising.empty() ? 0 : rising.back() + 1;
+                if (height * (x - left) > best.w * best.h) best = {left, y - height + 1, x - left, height};
+            }
+            rising.push_back(x);
+        }
+    }
+    return best;
+}
+
 }  // namespace
 
 Texture* ScaledCopies::Get(SDL_Renderer* renderer, Texture& texture, const SDL_Rect& src, int w, int h,
-                           SDL_Color tint, bool* opaque) {
+                           SDL_Color tint, SDL_Rect* core) {
     SDL_Rect bounds{0, 0, texture.width(), texture.height()};
     if (w <= 0 || h <= 0 || w * h > kMaxCopyPixels || src.w <= 0 || src.h <= 0 || src.x < 0 || src.y < 0 ||
         src.x + src.w > bounds.w || src.y + src.h > bounds.h)
@@ -56,7 +80,7 @@ Texture* ScaledCopies::Get(SDL_Renderer* renderer, Texture& texture, const SDL_R
     Entry& e = it->second;
     const bool drawnBefore = !added && e.lastFrame != frame_;
     e.lastFrame = frame_;
-    if (opaque) *opaque = e.opaque;
+    if (core) *core = e.core;
     if (e.copy) return e.copy.get();
     // Made the second frame a region is drawn alike: one that changes every frame (a fading
     // particle) is not worth a copy each time.
@@ -88,20 +112,17 @@ Texture* ScaledCopies::Get(SDL_Renderer* renderer, Texture& texture, const SDL_R
         return nullptr;
     }
     // The tint as the blitter applies it: each channel times the tint's, over 255.
-    uint32_t alphas = 0xFF000000u;
-    for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out->pixels) + y * out->pitch);
-        for (int x = 0; x < w; ++x) {
-            uint32_t p = row[x];
-            if (packed != 0xFFFFFFFFu) {
+    if (packed != 0xFFFFFFFFu)
+        for (int y = 0; y < h; ++y) {
+            auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out->pixels) + y * out->pitch);
+            for (int x = 0; x < w; ++x) {
+                uint32_t p = row[x];
                 uint32_t a = (p >> 24) * tint.a / 255, r = ((p >> 16) & 0xff) * tint.r / 255,
                          g = ((p >> 8) & 0xff) * tint.g / 255, b = (p & 0xff) * tint.b / 255;
-                row[x] = p = (a << 24) | (r << 16) | (g << 8) | b;
+                row[x] = (a << 24) | (r << 16) | (g << 8) | b;
             }
-            alphas &= p;
         }
-    }
-    e.opaque = alphas == 0xFF000000u;
+    e.core = OpaqueCore(out);
     e.copy = Texture::FromSurface(out, "copy");
     if (!e.copy) {
         entries_.erase(key);
@@ -110,7 +131,7 @@ Texture* ScaledCopies::Get(SDL_Renderer* renderer, Texture& texture, const SDL_R
     // Already at its drawn size: filtering would change nothing.
     e.copy->SetLinearFilter(false);
     pixels_ += static_cast<size_t>(w) * h;
-    if (opaque) *opaque = e.opaque;
+    if (core) *core = e.core;
     return e.copy.get();
 }
 

@@ -17,10 +17,10 @@ class ScaledCopies {
     // `src` of `texture` scaled to w x h pixels (as the texture filters) and multiplied by `tint`;
     // null when the copy would be large or cannot be made, and the first frame it is asked for. A render
     // target's pixels are read back from `renderer`, which is left drawing into the target it was.
-    // `opaque` (when given) tells whether every pixel of the copy is opaque: blending it is
-    // copying it.
+    // `core` (when given) is the largest rectangle of the copy whose pixels are all opaque (empty
+    // when there is none, the whole copy when every pixel is): blending it is copying it.
     Texture* Get(SDL_Renderer* renderer, Texture& texture, const SDL_Rect& src, int w, int h, SDL_Color tint,
-                 bool* opaque = nullptr);
+                 SDL_Rect* core = nullptr);
     // Copies unused for a while are let go.
     void EndFrame();
     size_t size() const { return entries_.size(); }
@@ -40,7 +40,7 @@ class ScaledCopies {
     struct Entry {
         std::shared_ptr<Texture> copy;
         uint64_t lastFrame = 0;
-        bool opaque = false;
+        SDL_Rect core{0, 0, 0, 0};
     };
     std::unordered_map<Key, Entry, KeyHash> entries_;
     uint64_t frame_ = 0;

@@ -31,6 +31,9 @@ struct FontSet {
     bool initialised = false;
     bool fontconfigUsed = false;
     FontFile files[kFaceCount];
+    // Each file's bytes, read once for all its sizes (FreeType reads a file by many small seeks
+    // and reads); they outlive the fonts opened over them.
+    std::map<std::string, std::vector<uint8_t>> bytes;
     std::map<std::pair<int, int>, TTF_Font*> open;
     ~FontSet() {
         for (auto& [key, font] : open)
@@ -105,7 +108,18 @@ TTF_Font* GetFont(int face, int size) {
     auto key = std::make_pair(face, size);
     auto it = f.open.find(key);
     if (it != f.open.end()) return it->second;
-    TTF_Font* font = TTF_OpenFontIndex(file.path.c_str(), size, file.index);
+    auto [bytes, added] = f.bytes.try_emplace(file.path);
+    if (added) {
+        size_t length = 0;
+        if (void* data = SDL_LoadFile(file.path.c_str(), &length)) {
+            bytes->second.assign(static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + length);
+            SDL_free(data);
+        }
+    }
+    SDL_RWops* rw = bytes->second.empty()
+                        ? nullptr
+                        : SDL_RWFromConstMem(bytes->second.data(), static_cast<int>(bytes->second.size()));
+    TTF_Font* font = rw ? TTF_OpenFontIndexRW(rw, 1, size, file.index) : nullptr;
     if (!font)
         Log::Warning("Text: cannot open " + file.path + ": " + TTF_GetError());
     else if (file.syntheticBold)
@@ -206,9 +220,16 @@ void Parse(const TextSettings& st, Layout& out) {
     std::vector<uint16_t> stack{0};
     const std::string& s = st.text;
     int faceLatin = st.bold ? kBold : kRegular, faceCjk = st.bold ? kCjkBold : kCjk;
+    // The CJK face is opened only for a glyph the Latin one lacks: most texts never need it.
+    bool cjkOpened = false;
+    auto cjk = [&] {
+        if (!cjkOpened) out.fonts[1] = GetFont(faceCjk, st.pixelSize);
+        cjkOpened = true;
+        return out.fonts[1];
+    };
     out.fonts[0] = GetFont(faceLatin, st.pixelSize);
-    out.fonts[1] = GetFont(faceCjk, st.pixelSize);
-    if (!out.fonts[0]) out.fonts[0] = out.fonts[1];
+    if (!out.fonts[0]) out.fonts[0] = cjk();
+    if (!out.fonts[0]) return;
     for (size_t i = 0; i < s.size();) {
         if (st.richText && s[i] == '<') {
             std::optional<Color> tag;
@@ -232,8 +253,8 @@ void Parse(const TextSettings& st, Layout& out) {
         g.byteLen = static_cast<uint32_t>(out.plain.size() - g.byteStart);
         g.color = stack.back();
         g.font = 0;
-        if (cp != '\n' && out.fonts[1] && out.fonts[1] != out.fonts[0] &&
-            !TTF_GlyphIsProvided32(out.fonts[0], cp) && TTF_GlyphIsProvided32(out.fonts[1], cp))
+        if (cp != '\n' && !TTF_GlyphIsProvided32(out.fonts[0], cp) && cjk() && out.fonts[1] != out.fonts[0] &&
+            TTF_GlyphIsProvided32(out.fonts[1], cp))
             g.font = 1;
         int adv = 0;
         if (cp != '\n' &&

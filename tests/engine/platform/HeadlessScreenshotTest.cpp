@@ -16,9 +16,10 @@ class HeadlessScreenshotTest : public EngineFixture {
     engine::RunResult Run(engine::RunOptions o) {
         o.headless = true;
         o.screenshot = "picture.png";
-        o.onRenderer = [this](SDL_Renderer* sdl) {
+        o.onRenderer = [this](SDL_Renderer* sdl, SDL_Surface*) {
             engine::FrameLoop::hooks().render =
-                sdl ? std::function<void()>([this] { drawn.push_back(engine::Time::frameCount()); }) : nullptr;
+                sdl ? std::function<void()>([this] { drawn.push_back(engine::Time::frameCount()); })
+                    : nullptr;
         };
         o.saveScreenshot = [this](const std::string&) {
             saved.push_back(engine::Time::frameCount());

@@ -13,6 +13,7 @@
 #include "engine/render/Painter.h"
 #include "engine/render/Texture.h"
 #include "engine/render/detail/GeometryBatch.h"
+#include "engine/render/detail/ScaledCopies.h"
 #include "engine/render/detail/SoftwarePicture.h"
 #include "engine/render/detail/WorldPass.h"
 
@@ -228,6 +229,81 @@ TEST(SoftwareBatchTest, ScaledCopiesFollowTheirTexture) {
     }
 }
 
+// A 48 x 48 sprite with an opaque core and a soft edge, as most atlas cells have.
+std::shared_ptr<Texture> SoftEdged() {
+    auto t = Texture::Blank(48, 48, "soft-edged");
+    engine::Painter(*t).SoftCircle(24, 24, 24, Color(0.9f, 0.5f, 0.2f), 0.7f);
+    return t;
+}
+
+struct CoreCase {
+    const char* name;
+    SDL_FRect dst;
+    SDL_Color tint;
+    bool clipped;
+    bool core;  // whether the copy has an opaque core big enough to be copied apart
+};
+
+class SoftwareBatchCores : public ::testing::TestWithParam<CoreCase> {};
+
+// An exact-size copy drawn with its opaque core copied and only the rest blended paints what
+// blending the whole copy paints.
+TEST_P(SoftwareBatchCores, PaintWhatBlendingTheWholeCopyPaints) {
+    const CoreCase& c = GetParam();
+    auto texture = SoftEdged();
+    const float x0 = c.dst.x, y0 = c.dst.y, x1 = c.dst.x + c.dst.w, y1 = c.dst.y + c.dst.h;
+    const SDL_Vertex quad[4] = {{{x0, y0}, c.tint, {0, 0}},
+                                {{x1, y0}, c.tint, {1, 0}},
+                                {{x1, y1}, c.tint, {1, 1}},
+                                {{x0, y1}, c.tint, {0, 1}}};
+    const SDL_Rect clip{30, 20, 25, 60};
+    Screen batched, reference;
+    GeometryBatch batch;
+    for (int frame = 0; frame < 2; ++frame) {
+        SDL_FillRect(batched.surface, nullptr, kBackground);
+        batch.Begin(batched.sdl);
+        ASSERT_TRUE(batch.SetState(texture.get(), SDL_BLENDMODE_BLEND, c.clipped ? &clip : nullptr));
+        batch.AddQuad(quad);
+        batch.Flush();
+        batch.EndFrame();
+        SDL_RenderFlush(batched.sdl);
+    }
+
+    // The same copy, made the same way and blended whole.
+    engine::ScaledCopies copies;
+    const int w = static_cast<int>(c.dst.w), h = static_cast<int>(c.dst.h);
+    Texture* copy = nullptr;
+    SDL_Rect core{0, 0, 0, 0};
+    for (int frame = 0; frame < 2; ++frame, copies.EndFrame())
+        copy = copies.Get(reference.sdl, *texture, {0, 0, 48, 48}, w, h, c.tint, &core);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(core.w * core.h >= 768, c.core) << core.w << "x" << core.h;
+    for (int y = core.y; y < core.y + core.h; ++y)
+        for (int x = core.x; x < core.x + core.w; ++x) ASSERT_EQ(copy->PixelAt(x, y) >> 24, 255u);
+    SDL_Texture* gpu = copy->Get(reference.sdl);
+    ASSERT_NE(gpu, nullptr);
+    SDL_SetTextureBlendMode(gpu, SDL_BLENDMODE_BLEND);
+    SDL_RenderSetClipRect(reference.sdl, c.clipped ? &clip : nullptr);
+    SDL_RenderCopyF(reference.sdl, gpu, nullptr, &c.dst);
+    SDL_RenderFlush(reference.sdl);
+
+    EXPECT_EQ(MaxDifference(batched, reference, {0, 0, kSize, kSize}), 0);
+    int changed = 0;
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) changed += batched.At(x, y) != kBackground;
+    EXPECT_GT(changed, 400);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SoftwareBatchCores,
+    ::testing::Values(CoreCase{"FullAlpha", {10.5f, 12.3f, 64, 64}, kWhite, false, true},
+                      CoreCase{"PartialAlpha", {10.5f, 12.3f, 64, 64}, {255, 255, 255, 140}, false, false},
+                      CoreCase{"Tinted", {10.5f, 12.3f, 64, 64}, {255, 160, 90, 255}, false, true},
+                      CoreCase{"Clipped", {10.5f, 12.3f, 64, 64}, kWhite, true, true},
+                      CoreCase{"ScaledUnevenly", {20.7f, 6.1f, 71, 52}, kWhite, false, true},
+                      CoreCase{"PartlyOffTheScreen", {-20.4f, -9.6f, 70, 70}, kWhite, false, true}),
+    [](const ::testing::TestParamInfo<CoreCase>& info) { return std::string(info.param.name); });
+
 // A fill writes its colour, alpha included, inside its clip only.
 TEST(SoftwareBatchTest, FillWritesTheColourInsideTheClip) {
     Screen screen;
@@ -300,6 +376,7 @@ struct PictureCase {
     const char* name;
     SDL_Rect area;
     bool viewport;
+    bool inPlace;  // painted straight into the renderer's surface
 };
 
 class SoftwarePictureTriangles : public ::testing::TestWithParam<PictureCase> {};
@@ -315,11 +392,13 @@ TEST_P(SoftwarePictureTriangles, PaintThePixelsSdlPaints) {
 
     {
         engine::SoftwarePicture picture;
-        ASSERT_TRUE(picture.Begin(painted.sdl, c.area, background));
+        ASSERT_TRUE(picture.Begin(painted.sdl, c.area, background, c.inPlace ? painted.surface : nullptr));
         for (size_t v = 0; v + 2 < tris.size(); v += 3)
             picture.FillTriangle(tris[v].position, tris[v + 1].position, tris[v + 2].position, tris[v].color);
         SDL_RenderSetClipRect(painted.sdl, &c.area);
-        SDL_RenderCopy(painted.sdl, picture.End(), nullptr, &c.area);
+        SDL_Texture* copy = picture.End();
+        EXPECT_EQ(copy == nullptr, c.inPlace);
+        if (copy) SDL_RenderCopy(painted.sdl, copy, nullptr, &c.area);
         SDL_RenderFlush(painted.sdl);
     }
 
@@ -334,14 +413,16 @@ TEST_P(SoftwarePictureTriangles, PaintThePixelsSdlPaints) {
     EXPECT_GT(DrawnPixels(reference), 1000);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SoftwarePictureTriangles,
-                         ::testing::Values(PictureCase{"Whole", {0, 0, kSize, kSize}, false},
-                                           PictureCase{"Part", {13, 9, 57, 61}, false},
-                                           PictureCase{"InAViewport", {0, 0, 70, 80}, true},
-                                           PictureCase{"PartOfAViewport", {13, 9, 40, 61}, true}),
-                         [](const ::testing::TestParamInfo<PictureCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SoftwarePictureTriangles,
+    ::testing::Values(PictureCase{"Whole", {0, 0, kSize, kSize}, false, false},
+                      PictureCase{"Part", {13, 9, 57, 61}, false, false},
+                      PictureCase{"InAViewport", {0, 0, 70, 80}, true, false},
+                      PictureCase{"PartOfAViewport", {13, 9, 40, 61}, true, false},
+                      PictureCase{"WholeInPlace", {0, 0, kSize, kSize}, false, true},
+                      PictureCase{"PartInPlace", {13, 9, 57, 61}, false, true},
+                      PictureCase{"PartOfAViewportInPlace", {13, 9, 40, 61}, true, true}),
+    [](const ::testing::TestParamInfo<PictureCase>& info) { return std::string(info.param.name); });
 
 // The same with triangles given to the batch as they come: the picture stops where SDL would
 // not fill a triangle as one (corner colours, two it takes for a rectangle although they are not
@@ -356,9 +437,9 @@ TEST(SoftwareBatchTest, PictureStopsWhereSdlFillsOtherwise) {
     tris.insert(tris.end() - 9, halves, halves + 6);
     const SDL_Rect area{3, 2, 88, 90};
     const SDL_Color background{90, 90, 200, 255};
-    auto draw = [&](Screen& screen, bool picture) {
+    auto draw = [&](Screen& screen, bool picture, bool inPlace) {
         GeometryBatch batch;
-        batch.Begin(screen.sdl);
+        batch.Begin(screen.sdl, inPlace ? screen.surface : nullptr);
         if (picture)
             batch.BeginPicture(area, background);
         else
@@ -369,11 +450,44 @@ TEST(SoftwareBatchTest, PictureStopsWhereSdlFillsOtherwise) {
         batch.EndPicture();
         SDL_RenderFlush(screen.sdl);
     };
-    Screen pictured, filled;
-    draw(pictured, true);
-    draw(filled, false);
-    EXPECT_EQ(DifferingPixels(pictured, filled), 0);
+    Screen filled;
+    draw(filled, false, false);
+    for (bool inPlace : {false, true}) {
+        Screen pictured;
+        draw(pictured, true, inPlace);
+        EXPECT_EQ(DifferingPixels(pictured, filled), 0) << (inPlace ? "in place" : "in a texture");
+    }
     EXPECT_EQ(filled.At(66, 50), 0xFF783CC8u);  // in neither half
+}
+
+// Painting in place, opaque one-colour triangles drawn after a copy (no picture open) are painted
+// by the CPU too, with the pixels SDL gives them.
+TEST(SoftwareBatchTest, TrianglesAfterACopyArePaintedInPlaceAsSdlPaintsThem) {
+    const std::vector<SDL_Vertex> tris = MixedTriangles(false);
+    auto texture = Quadrants(true);
+    const SDL_Vertex quad[4] = {{{20, 20}, kWhite, {0, 0}},
+                                {{52, 20}, kWhite, {1, 0}},
+                                {{52, 52}, kWhite, {1, 1}},
+                                {{20, 52}, kWhite, {0, 1}}};
+    const SDL_Rect clip{3, 2, 88, 90};
+    auto draw = [&](Screen& screen, bool inPlace) {
+        GeometryBatch batch;
+        batch.Begin(screen.sdl, inPlace ? screen.surface : nullptr);
+        ASSERT_TRUE(batch.SetState(texture.get(), SDL_BLENDMODE_BLEND, &clip));
+        batch.AddQuad(quad);
+        ASSERT_TRUE(batch.SetState(nullptr, SDL_BLENDMODE_NONE, &clip));
+        batch.AddTriangles(tris.data(), static_cast<int>(tris.size()));
+        batch.Flush();
+        batch.AddQuad(quad);  // untextured now: a rectangle SDL fills, after painted triangles
+        batch.Flush();
+        batch.EndPicture();
+        SDL_RenderFlush(screen.sdl);
+    };
+    Screen inTexture, inPlace;
+    draw(inTexture, false);
+    draw(inPlace, true);
+    EXPECT_EQ(DifferingPixels(inPlace, inTexture), 0);
+    EXPECT_GT(DrawnPixels(inTexture), 3000);
 }
 
 // A batch paints its background and the opaque one-colour triangles drawn first into a picture:
@@ -412,17 +526,7 @@ TEST(SoftwareBatchTest, WorldBackgroundPictureDrawsWhatTheBatchDraws) {
         pass.Add({{0, 0, 3}, Color::White(), {0, 0}}, {{1, 0, 3}, Color::White(), {1, 0}},
                  {{1, -1, 3}, Color::White(), {1, 1}}, 0, 3, quadrants.get(), true);
     };
-    Screen pictured, filled;
-    {
-        engine::WorldPass pass;
-        GeometryBatch batch;
-        build(pass);
-        batch.Begin(pictured.sdl);
-        batch.BeginPicture(view.pixels, background);
-        pass.Draw(batch);
-        SDL_RenderFlush(pictured.sdl);
-        Texture::ReleaseAll(pictured.sdl);
-    }
+    Screen filled;
     {
         engine::WorldPass pass;
         GeometryBatch batch;
@@ -433,7 +537,18 @@ TEST(SoftwareBatchTest, WorldBackgroundPictureDrawsWhatTheBatchDraws) {
         SDL_RenderFlush(filled.sdl);
         Texture::ReleaseAll(filled.sdl);
     }
-    EXPECT_EQ(DifferingPixels(pictured, filled), 0);
+    for (bool inPlace : {false, true}) {
+        Screen pictured;
+        engine::WorldPass pass;
+        GeometryBatch batch;
+        build(pass);
+        batch.Begin(pictured.sdl, inPlace ? pictured.surface : nullptr);
+        batch.BeginPicture(view.pixels, background);
+        pass.Draw(batch);
+        SDL_RenderFlush(pictured.sdl);
+        Texture::ReleaseAll(pictured.sdl);
+        EXPECT_EQ(DifferingPixels(pictured, filled), 0) << (inPlace ? "in place" : "in a texture");
+    }
     EXPECT_GT(DrawnPixels(filled), 3000);
 }
 
