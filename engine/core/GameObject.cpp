@@ -45,6 +45,10 @@ GameObject::~GameObject() {
     // Where the object was, found while it still has its place and its transform: the changes
     // below are counted there.
     const bool inRects = InRectTree(transform_);
+    auto forget = [this, inRects] {
+        Counted(inRects);
+        ClearLookups();
+    };
     // Children first; they must not touch this object's lists while it goes.
     auto children = transform_->children_;
     transform_->children_.clear();
@@ -62,12 +66,10 @@ GameObject::~GameObject() {
     while (!components_.empty()) {
         std::unique_ptr<Component> last = std::move(components_.back());
         components_.pop_back();
-        Counted(inRects);
-        ClearLookups();
+        forget();
         last.reset();
     }
-    Counted(inRects);
-    ClearLookups();
+    forget();
 }
 
 namespace detail {

@@ -182,23 +182,28 @@ void Texture::ReleaseGpu() {
     revision_ = ++g_revisions;
 }
 
+SDL_Texture* Texture::CreateCopy(SDL_Renderer* renderer, SDL_TextureAccess access, int w, int h) {
+    SDL_Texture* copy = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, access, w, h);
+    if (!copy) {
+        failed_ = true;
+        Log::Error("Texture \"" + name_ + "\" could not be created: " + SDL_GetError());
+        return nullptr;
+    }
+    ++g_gpuCount;
+    owner_ = renderer;
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(copy, linear_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    return copy;
+}
+
 SDL_Texture* Texture::Get(SDL_Renderer* renderer) {
     if (!renderer) return nullptr;
     if (owner_ && owner_ != renderer) ReleaseGpu();
     if (!gpu_) {
         if (failed_) return nullptr;
-        gpu_ =
-            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
-                              target_ ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC, width_, height_);
-        if (!gpu_) {
-            failed_ = true;
-            Log::Error("Texture \"" + name_ + "\" could not be created: " + SDL_GetError());
-            return nullptr;
-        }
-        ++g_gpuCount;
-        owner_ = renderer;
-        SDL_SetTextureBlendMode(gpu_, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(gpu_, linear_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+        gpu_ = CreateCopy(renderer, target_ ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC, width_,
+                          height_);
+        if (!gpu_) return nullptr;
         dirty_ = !target_;
         // Pixels not made yet are made a region at a time, as they are drawn.
         if (paint_ && !surface_) {
@@ -234,17 +239,8 @@ SDL_Texture* Texture::GetRegion(SDL_Renderer* renderer, const SDL_Rect& area, SD
     const SDL_Rect& r = regions_[i];
     origin = {r.x, r.y};
     if (regionGpu_[i]) return regionGpu_[i];
-    SDL_Texture* copy =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, r.w, r.h);
-    if (!copy) {
-        failed_ = true;
-        Log::Error("Texture \"" + name_ + "\" could not be created: " + SDL_GetError());
-        return nullptr;
-    }
-    ++g_gpuCount;
-    owner_ = renderer;
-    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(copy, linear_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    SDL_Texture* copy = CreateCopy(renderer, SDL_TEXTUREACCESS_STATIC, r.w, r.h);
+    if (!copy) return nullptr;
     UploadRegion(i, copy, nullptr);
     regionGpu_[i] = copy;
     // Every region uploaded: the pixels go, as after a whole upload, and are made again on demand.

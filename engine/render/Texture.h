@@ -78,6 +78,9 @@ class Texture {
     Texture(int width, int height, SDL_Surface* surface, bool target, std::string name);
     void ReleaseGpu();
     void ReleaseRegionCopies();
+    // A GPU copy of `w` x `h` on `renderer` with this texture's blending and filter, counted; null
+    // on failure (logged, and not tried again).
+    SDL_Texture* CreateCopy(SDL_Renderer* renderer, SDL_TextureAccess access, int w, int h);
     // Puts region `i`'s pixels into `copy` at `at` (all of it when null).
     bool UploadRegion(size_t i, SDL_Texture* copy, const SDL_Rect* at);
 

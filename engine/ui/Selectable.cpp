@@ -29,13 +29,14 @@ bool Selectable::IsInteractable() const {
     // touches apply them: what lies above (a world object holding a canvas) is not the interface's.
     if (groupsShape_ != GameObject::rectShapeCount()) {
         groupsAbove_.clear();
-        const Transform* top = nullptr;
-        for (const Transform* t = transform(); t; t = t->parent())
-            if (t->hasRect()) top = t;
-        for (const Transform* t = top ? transform() : nullptr; t; t = t == top ? nullptr : t->parent())
+        size_t inRects = 0;
+        for (const Transform* t = transform(); t; t = t->parent()) {
             t->gameObject()->ForEachComponent<CanvasGroup>([this](CanvasGroup* group) {
                 if (group->enabled()) groupsAbove_.push_back(group);
             });
+            if (t->hasRect()) inRects = groupsAbove_.size();
+        }
+        groupsAbove_.resize(inRects);
         groupsShape_ = GameObject::rectShapeCount();
     }
     for (const CanvasGroup* group : groupsAbove_) {

@@ -67,8 +67,8 @@ class Selectable : public Behaviour,
   private:
     bool interactable_ = true;
     bool pointerDown_ = false, pointerInside_ = false, selected_ = false;
-    // The canvas groups switched on from here up to the root, nearest first; found again when
-    // the hierarchy's shape changes (the groups' fields are read each time).
+    // The canvas groups switched on from here up to the topmost rectangle, nearest first; found
+    // again when the interface's shape changes (the groups' fields are read each time).
     mutable std::vector<CanvasGroup*> groupsAbove_;
     mutable unsigned long long groupsShape_ = ~0ull;
 };

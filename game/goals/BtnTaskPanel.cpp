@@ -1,6 +1,7 @@
 #include "game/goals/BtnTaskPanel.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/loop/FrameLoop.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Selectable.h"
 #include "game/base/TimeManager.h"
@@ -64,10 +65,15 @@ void BtnTaskPanel::InitButton() {
     UpdateTips();
 }
 
-void BtnTaskPanel::LateUpdate() {
-    if (!tipsStale_) return;
-    tipsStale_ = false;
-    UpdateTips();
+void BtnTaskPanel::MarkTipsStale() {
+    if (tipsStale_) return;
+    tipsStale_ = true;
+    engine::FrameLoop::AtFrameEnd([self = engine::Ref<BtnTaskPanel>(this)] {
+        if (BtnTaskPanel* panel = self.get()) {
+            panel->tipsStale_ = false;
+            panel->UpdateTips();
+        }
+    });
 }
 
 void BtnTaskPanel::InitTaskDailiesTime() {

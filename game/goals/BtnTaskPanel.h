@@ -35,7 +35,6 @@ class BtnTaskPanel : public CommonInheritTool {
 
     void Awake() override;
     void Start() override;
-    void LateUpdate() override;
     void OnDestroy() override;
     void RemapRefs(const engine::CloneMap& map) override;
 
@@ -53,7 +52,7 @@ class BtnTaskPanel : public CommonInheritTool {
     // Counters change in bursts (one pickup moves several), so the dot is worked out once, at
     // the end of the frame in which any of them changed.
     bool tipsStale_ = false;
-    void MarkTipsStale() { tipsStale_ = true; }
+    void MarkTipsStale();
 };
 
 }  // namespace grove

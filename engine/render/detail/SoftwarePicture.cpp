@@ -50,18 +50,14 @@ bool SoftwarePicture::Resume(SDL_Renderer* renderer, const SDL_Rect& area, SDL_S
 
 bool SoftwarePicture::Begin(SDL_Renderer* renderer, const SDL_Rect& area, SDL_Color background,
                             SDL_Surface* target) {
-    pixels_ = nullptr;
-    if (!Paintable(renderer, area)) return false;
-    area_ = area;
     const uint32_t fill = Argb(background);
-    if (uint8_t* pixels = InPlace(renderer, area, target)) {
-        pixels_ = pixels;
-        pitch_ = target->pitch;
-        inPlace_ = true;
+    if (Resume(renderer, area, target)) {
         for (int y = 0; y < area.h; ++y)
             std::fill_n(reinterpret_cast<uint32_t*>(pixels_ + y * pitch_), area.w, fill);
         return true;
     }
+    if (!Paintable(renderer, area)) return false;
+    area_ = area;
     inPlace_ = false;
     if (!texture_ || renderer != renderer_ || area.w != w_ || area.h != h_) {
         texture_.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,

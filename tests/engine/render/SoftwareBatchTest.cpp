@@ -70,6 +70,22 @@ std::shared_ptr<Texture> Quadrants(bool linear, bool opaque = false) {
     return t;
 }
 
+// Draws a blended quad on a fresh background twice: exact-size copies are made the second frame
+// a quad is drawn alike. False when the batch refused the texture.
+bool DrawTwice(Screen& screen, GeometryBatch& batch, Texture* texture, const SDL_Vertex quad[4],
+               const SDL_Rect* clip) {
+    for (int frame = 0; frame < 2; ++frame) {
+        SDL_FillRect(screen.surface, nullptr, kBackground);
+        batch.Begin(screen.sdl);
+        if (!batch.SetState(texture, SDL_BLENDMODE_BLEND, clip)) return false;
+        batch.AddQuad(quad);
+        batch.Flush();
+        batch.EndFrame();
+        SDL_RenderFlush(screen.sdl);
+    }
+    return true;
+}
+
 struct QuadCase {
     const char* name;
     bool textured, linear;
@@ -102,17 +118,8 @@ TEST_P(SoftwareBatchQuads, PaintWhatTheTrianglesPaint) {
     const SDL_Rect clip{20, 24, 40, 30};
     Screen batched, reference;
 
-    // Twice: exact-size copies are made the second frame a quad is drawn alike.
     GeometryBatch batch;
-    for (int frame = 0; frame < 2; ++frame) {
-        SDL_FillRect(batched.surface, nullptr, kBackground);
-        batch.Begin(batched.sdl);
-        ASSERT_TRUE(batch.SetState(texture.get(), SDL_BLENDMODE_BLEND, c.clipped ? &clip : nullptr));
-        batch.AddQuad(quad);
-        batch.Flush();
-        batch.EndFrame();
-        SDL_RenderFlush(batched.sdl);
-    }
+    ASSERT_TRUE(DrawTwice(batched, batch, texture.get(), quad, c.clipped ? &clip : nullptr));
 
     SDL_Texture* gpu = texture ? texture->Get(reference.sdl) : nullptr;
     if (gpu) SDL_SetTextureBlendMode(gpu, SDL_BLENDMODE_BLEND);
@@ -259,15 +266,7 @@ TEST_P(SoftwareBatchCores, PaintWhatBlendingTheWholeCopyPaints) {
     const SDL_Rect clip{30, 20, 25, 60};
     Screen batched, reference;
     GeometryBatch batch;
-    for (int frame = 0; frame < 2; ++frame) {
-        SDL_FillRect(batched.surface, nullptr, kBackground);
-        batch.Begin(batched.sdl);
-        ASSERT_TRUE(batch.SetState(texture.get(), SDL_BLENDMODE_BLEND, c.clipped ? &clip : nullptr));
-        batch.AddQuad(quad);
-        batch.Flush();
-        batch.EndFrame();
-        SDL_RenderFlush(batched.sdl);
-    }
+    ASSERT_TRUE(DrawTwice(batched, batch, texture.get(), quad, c.clipped ? &clip : nullptr));
 
     // The same copy, made the same way and blended whole.
     engine::ScaledCopies copies;
