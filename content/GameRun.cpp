@@ -107,8 +107,14 @@ bool StartGame(const GameSetup& setup, std::string& error) {
     CatchStopSignals();
     engine::DataFolder::Set(setup.dataDir);
     ApplyPendingImport(setup.dataDir);
-    if (!engine::PlayerPrefs::Open(setup.dataDir))
+    if (!engine::PlayerPrefs::Open(setup.dataDir)) {
+        if (engine::PlayerPrefs::LastOpen().inUse) {
+            error = "The saved game in " + setup.dataDir +
+                    " is in use by another running Grove; close that one first";
+            return false;
+        }
         engine::Log::Error("The saved game could not be opened; playing without saving");
+    }
     engine::Resources::SetAssetsRoot(setup.assetsDir);
     auto seed = setup.seed >= 0
                     ? static_cast<uint32_t>(setup.seed)

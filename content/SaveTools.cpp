@@ -25,8 +25,12 @@ fs::path StoreFile(const fs::path& dataDir) {
 std::unique_ptr<engine::PrefsDatabase> OpenStore(const fs::path& dataDir, std::ostream& err) {
     engine::PrefsDatabase::Options options;
     options.backups = 0;
-    auto db = engine::PrefsDatabase::OpenFile(StoreFile(dataDir), options);
-    if (!db) err << "No saved game could be opened in " << dataDir.string() << "\n";
+    engine::PrefsOpenReport report;
+    auto db = engine::PrefsDatabase::OpenFile(StoreFile(dataDir), options, &report);
+    if (!db && report.inUse)
+        err << "The saved game in " << dataDir.string() << " is in use by a running Grove; close it first\n";
+    else if (!db)
+        err << "No saved game could be opened in " << dataDir.string() << "\n";
     return db;
 }
 

@@ -80,6 +80,8 @@ bool PlayerPrefs::Open(const std::filesystem::path& dataDir) {
     PrefsState& s = State();
     std::filesystem::path file = dataDir / kFileName;
     s.db = PrefsDatabase::OpenFile(file, PrefsDatabase::Options{}, &s.opened);
+    // Another game owns the file: this run may neither read nor later replace it.
+    if (!s.db && s.opened.inUse) return false;
     if (!s.db) {
         Log::Error("Preference store: nothing of this run will be kept on disk until " + dataDir.string() +
                    " can be written");

@@ -22,7 +22,8 @@ class PlayerPrefs {
 
     // Opens dataDir/prefs.sqlite (closing any store open before). False when no store could be
     // made there; the run then goes on in memory from what can still be read of the file, the
-    // log says so, and WriteProblem tells the player.
+    // log says so, and WriteProblem tells the player. While another process has the store open
+    // (LastOpen().inUse) the run is left with an empty store in memory that never reaches the file.
     static bool Open(const std::filesystem::path& dataDir);
     // Syncs and closes; the next use starts a store in memory.
     static void Close();

@@ -285,7 +285,7 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::TryOpen(const fs::path& file, Open
                                                       const std::function<std::string()>& gameElsewhere) {
     result = OpenResult::Failed;
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, kStoreVfs);
     if (rc != SQLITE_OK) {
         problem = ErrorText(db);
         sqlite3_close(db);
@@ -296,7 +296,9 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::TryOpen(const fs::path& file, Open
     sqlite3_busy_timeout(db, 2000);
 
     auto fail = [&](int code, const std::string& what) {
-        result = IsDamage(code) ? OpenResult::Damaged : OpenResult::Failed;
+        result = IsDamage(code)                 ? OpenResult::Damaged
+                 : (code & 0xff) == SQLITE_BUSY ? OpenResult::InUse
+                                                : OpenResult::Failed;
         problem = what;
         return nullptr;
     };
@@ -406,6 +408,11 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::OpenFile(const fs::path& file, con
     OpenResult result;
     std::string problem;
     auto store = TryOpen(file, result, problem, gameInBackup);
+    if (result == OpenResult::InUse) {
+        r.inUse = true;
+        Log::Error("Preference store: " + file.string() + " is in use by another running game");
+        return nullptr;
+    }
     if (result == OpenResult::Failed) {
         Log::Error("Preference store: cannot open " + file.string() + ": " + problem);
         return nullptr;

@@ -50,6 +50,7 @@ struct PrefsOpenReport {
     std::filesystem::path restoredFrom;  // the backup the values came from; empty if none was sound
     int restored = 0;                    // values from that backup
     int salvaged = 0;                    // values still read from the damaged file
+    bool inUse = false;                  // another process has the store open; nothing was opened
 };
 
 // One key/value database: a table of (key, kind, value) in SQLite, with every row also held in
@@ -69,7 +70,8 @@ class PrefsDatabase {
     // Opens or creates the store at `file`. A file that fails its check, or that holds no saved
     // game while a sound backup does, is moved aside (never deleted); a fresh store then starts
     // from the newest sound backup plus every row that can still be read from the damaged file.
-    // Null only when no store can be created there at all.
+    // Null when no store can be created there at all, or while another process has it open (the
+    // report's inUse): one process at a time owns a store.
     static std::unique_ptr<PrefsDatabase> OpenFile(const std::filesystem::path& file, const Options& options,
                                                    PrefsOpenReport* report = nullptr);
     static std::unique_ptr<PrefsDatabase> OpenFile(const std::filesystem::path& file) {
@@ -165,7 +167,7 @@ class PrefsDatabase {
     using Values = std::unordered_map<std::string, PrefValue, KeyHash, std::equal_to<>>;
 
     explicit PrefsDatabase(sqlite3* db);
-    enum class OpenResult { Ok, Damaged, Failed };
+    enum class OpenResult { Ok, Damaged, InUse, Failed };
     // `gameElsewhere`, when given, names a backup holding a game; a store holding none is then damaged.
     static std::unique_ptr<PrefsDatabase> TryOpen(const std::filesystem::path& file, OpenResult& result,
                                                   std::string& problem,

@@ -16,7 +16,7 @@ constexpr int kWorkerNice = 10;
 
 BackgroundSync::BackgroundSync(const std::filesystem::path& file, std::chrono::milliseconds interval)
     : interval_(interval) {
-    if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) !=
+    if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, kStoreVfs) !=
         SQLITE_OK) {
         Log::Warning(std::string("Preference store: no background sync (") + sqlite3_errmsg(db_) +
                      "); Save syncs on the main thread");

@@ -10,6 +10,11 @@ struct sqlite3;
 
 namespace engine {
 
+// The store's connections (the game's and the worker's) open its file through this VFS. It locks
+// the file for this process alone, so their commits take no file locks and their log index lives in
+// memory rather than in a "-shm" file; a second process cannot open the store meanwhile.
+inline constexpr const char* kStoreVfs = "unix-excl";
+
 // Makes a WAL store durable against power loss off the main thread: on request, a worker with
 // its own connection checkpoints the log into the file and syncs both (a passive checkpoint,
 // which never holds up the game's writes). Syncs are at least `interval` apart unless one is

@@ -8,6 +8,7 @@
 #include <random>
 
 #include "EngineFixture.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/PrefsDatabase.h"
 
 namespace {
@@ -101,6 +102,58 @@ TEST_F(PrefsCrashTest, AWriterKilledAtRandomLosesNoWriteItReported) {
     RecordProperty("losses", losses);
     EXPECT_EQ(losses, 0);
     EXPECT_GT(reportedTotal, kKills) << "the writer must get some writes done before it is killed";
+}
+
+// A second game on the same folder must neither open the store nor, once the first is gone,
+// put its own fresh values over the saved game.
+TEST_F(PrefsCrashTest, AStoreThatAnotherProcessHoldsIsNeitherOpenedNorReplaced) {
+    const auto file = dataDir / engine::PlayerPrefs::kFileName;
+    int ready[2], release[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(release), 0);
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        close(ready[0]);
+        close(release[1]);
+        auto db = PrefsDatabase::OpenFile(file, {.backups = 0});
+        if (!db || !db->SetInt("gold", 7)) _exit(2);
+        char c = 1;
+        if (write(ready[1], &c, 1) != 1) _exit(3);
+        // Holds the store until the test closes its end.
+        while (read(release[0], &c, 1) > 0) {
+        }
+        _exit(0);
+    }
+    close(ready[1]);
+    close(release[0]);
+    char c = 0;
+    ASSERT_EQ(read(ready[0], &c, 1), 1) << "the other process could not open its store";
+
+    engine::PrefsOpenReport report;
+    EXPECT_FALSE(PrefsDatabase::OpenFile(file, {.backups = 0}, &report));
+    EXPECT_TRUE(report.inUse);
+    EXPECT_FALSE(report.damaged);
+
+    EXPECT_FALSE(engine::PlayerPrefs::Open(dataDir));
+    EXPECT_TRUE(engine::PlayerPrefs::LastOpen().inUse);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("gold", -1), -1) << "nothing of the held store is read";
+    engine::PlayerPrefs::SetInt("gold", 1);
+    engine::PlayerPrefs::Save();
+
+    close(release[1]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    close(ready[0]);
+    // The other game has closed; a retry still leaves its saved game alone.
+    engine::PlayerPrefs::RetryWrites();
+    engine::PlayerPrefs::Close();
+
+    auto db = PrefsDatabase::OpenFile(file, {.backups = 0});
+    ASSERT_TRUE(db);
+    ASSERT_TRUE(db->Get("gold"));
+    EXPECT_EQ(db->Get("gold")->i, 7);
 }
 
 }  // namespace
