@@ -6,6 +6,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/detail/LayoutWatch.h"
 
 namespace engine {
 namespace {
@@ -24,11 +25,13 @@ const Graphic* GraphicOf(const RectTransform& rect) {
 }  // namespace
 
 bool LayoutUtility::IgnoresLayout(const RectTransform& rect) {
+    detail::LayoutWatch::NoteRead(rect);
     const LayoutElement* e = ElementOf(rect);
     return e && e->ignoreLayout;
 }
 
 float LayoutUtility::GetMinSize(const RectTransform& rect, int axis) {
+    detail::LayoutWatch::NoteRead(rect);
     if (const LayoutElement* e = ElementOf(rect)) {
         float v = axis == 0 ? e->minWidth : e->minHeight;
         if (v >= 0) return v;
@@ -38,6 +41,7 @@ float LayoutUtility::GetMinSize(const RectTransform& rect, int axis) {
 }
 
 float LayoutUtility::GetPreferredSize(const RectTransform& rect, int axis) {
+    detail::LayoutWatch::NoteRead(rect);
     float base = GetMinSize(rect, axis);
     if (const LayoutElement* e = ElementOf(rect)) {
         float v = axis == 0 ? e->preferredWidth : e->preferredHeight;
@@ -52,6 +56,7 @@ float LayoutUtility::GetPreferredSize(const RectTransform& rect, int axis) {
 }
 
 float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis) {
+    detail::LayoutWatch::NoteRead(rect);
     if (const LayoutElement* e = ElementOf(rect)) {
         float v = axis == 0 ? e->flexibleWidth : e->flexibleHeight;
         if (v >= 0) return v;

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/detail/LayoutWatch.h"
 
 namespace engine {
 namespace {
@@ -20,6 +21,7 @@ struct Order {
     std::vector<LayoutController*> controllers;
     bool stale = true;
     unsigned long long reparents = ~0ull;
+    unsigned long long made = 0;  // times the order was made
 };
 Order& CachedOrder() {
     static Order order;
@@ -154,6 +156,7 @@ void HorizontalOrVerticalLayoutGroup::ApplyLayout() {
     RectTransform* rt = self();
     if (!rt) return;
     const std::vector<RectTransform*>& children = LayoutChildren();
+    detail::LayoutWatch::NotePlaced(children);
     const size_t n = children.size();
     // Position k in arrangement order is child number slot(k).
     auto slot = [&](size_t k) { return reverseArrangement ? n - 1 - k : k; };
@@ -247,6 +250,7 @@ float GridLayoutGroup::PreferredSize(int axis) const {
 
 void GridLayoutGroup::ApplyLayout() {
     const std::vector<RectTransform*>& children = LayoutChildren();
+    detail::LayoutWatch::NotePlaced(children);
     int n = static_cast<int>(children.size());
     if (n == 0) return;
     int cols = Columns(n);
@@ -290,12 +294,19 @@ void LayoutRebuilder::RebuildAll() {
         for (auto& [depth, c] : keyed) order.controllers.push_back(c);
         order.stale = false;
         order.reparents = Transform::reparentCount();
+        ++order.made;
     }
+    if (detail::LayoutWatch::Settled(order.made)) return;
     // A copy: a layout that switches a controller on or off changes the list.
     static std::vector<LayoutController*> run;
     run = order.controllers;
+    detail::LayoutWatch::BeginPass();
     for (LayoutController* c : run)
-        if (c->gameObject()->activeInHierarchy()) c->ApplyLayout();
+        if (c->gameObject()->activeInHierarchy()) {
+            detail::LayoutWatch::NoteRan(*c);
+            c->ApplyLayout();
+        }
+    detail::LayoutWatch::EndPass(order.made);
 }
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform*) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <glm/glm.hpp>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -13,6 +14,7 @@ struct RectOffset {
     float left = 0, right = 0, top = 0, bottom = 0;
     float horizontal() const { return left + right; }
     float vertical() const { return top + bottom; }
+    bool operator==(const RectOffset&) const = default;
 };
 
 // Something that sizes or places rectangles once per frame, before drawing and before touches
@@ -23,6 +25,10 @@ class LayoutController : public Behaviour {
     void OnDisable() override { Unlist(); }
     ~LayoutController() override { Unlist(); }
     virtual void ApplyLayout() = 0;
+    // Whether the fields that shape this controller's layout differ from those kept when it last
+    // ran (a layout that nothing changed is not run again).
+    virtual bool SettingsChanged() const = 0;
+    virtual void KeepSettings() = 0;
 
     LayoutController(const LayoutController& other) : Behaviour(other) {}
 
@@ -70,6 +76,8 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
     void ApplyLayout() override;
     float PreferredSize(int axis) const override;
     float MinSize(int axis) const override;
+    bool SettingsChanged() const override { return Settings() != kept_; }
+    void KeepSettings() override { kept_ = Settings(); }
 
   protected:
     explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
@@ -80,6 +88,18 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
     };
     Sizes ChildSizes(const RectTransform& child, int axis) const;
     float Total(int axis, bool preferred) const;
+    using Kept = std::tuple<RectOffset, TextAnchor, float, bool, bool, bool, bool, bool>;
+    Kept Settings() const {
+        return {padding,
+                childAlignment,
+                spacing,
+                childControlWidth,
+                childControlHeight,
+                childForceExpandWidth,
+                childForceExpandHeight,
+                reverseArrangement};
+    }
+    Kept kept_{};
     bool vertical_;
     std::vector<Sizes> sizes_;  // ApplyLayout's children's sizes along the main axis
 };
@@ -109,9 +129,16 @@ class GridLayoutGroup : public LayoutGroup {
 
     void ApplyLayout() override;
     float PreferredSize(int axis) const override;
+    bool SettingsChanged() const override { return Settings() != kept_; }
+    void KeepSettings() override { kept_ = Settings(); }
 
   private:
     int Columns(int count) const;
+    using Kept = std::tuple<RectOffset, TextAnchor, glm::vec2, glm::vec2, Constraint, int>;
+    Kept Settings() const {
+        return {padding, childAlignment, cellSize, spacing, constraint, constraintCount};
+    }
+    Kept kept_{};
 };
 
 // Sizes its own rectangle to the preferred (or minimum) size of its content.
@@ -122,9 +149,17 @@ class ContentSizeFitter : public LayoutController {
     FitMode horizontalFit = FitMode::Unconstrained;
     FitMode verticalFit = FitMode::Unconstrained;
     void ApplyLayout() override;
+    bool SettingsChanged() const override { return Settings() != kept_; }
+    void KeepSettings() override { kept_ = Settings(); }
+
+  private:
+    using Kept = std::tuple<FitMode, FitMode>;
+    Kept Settings() const { return {horizontalFit, verticalFit}; }
+    Kept kept_{};
 };
 
-// Runs every enabled layout controller on an active object, parents first.
+// Runs every enabled layout controller on an active object, parents first, unless the last run
+// changed nothing and nothing it read has changed since.
 class LayoutRebuilder {
   public:
     // The order (parents first) is kept until a controller is listed or unlisted or any object is

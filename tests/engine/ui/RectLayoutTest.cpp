@@ -3,6 +3,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Text.h"
 
 namespace grove::testing {
 namespace {
@@ -307,6 +308,111 @@ TEST_F(UiFixture, AGroupMovedUnderAnotherIsLaidOutAfterItInTheSameFrame) {
     EXPECT_FLOAT_EQ(inner->rect().width, 260);
     EXPECT_FLOAT_EQ(row->rect().width, 260);
 }
+
+// A column that the layouts leave alone once it has settled.
+struct Column {
+    RectTransform* rect;
+    engine::VerticalLayoutGroup* group;
+    engine::ContentSizeFitter* fitter;
+    RectTransform* rows[3];
+    engine::LayoutElement* element;  // on rows[0]
+    engine::Text* text;              // on rows[1]
+
+    explicit Column(engine::Transform* parent) {
+        rect = MakeRect("Column", parent, {0, 0}, {300, 400});
+        group = rect->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
+        group->spacing = 10;
+        group->childControlWidth = group->childControlHeight = true;
+        group->childForceExpandHeight = false;
+        fitter = rect->gameObject()->AddComponent<engine::ContentSizeFitter>();
+        fitter->verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+        for (int i = 0; i < 3; ++i) rows[i] = MakeRect("Row" + std::to_string(i), rect, {0, 0}, {50, 50});
+        element = rows[0]->gameObject()->AddComponent<engine::LayoutElement>();
+        element->preferredHeight = 40;
+        text = rows[1]->gameObject()->AddComponent<engine::Text>("Hi");
+        rows[2]->gameObject()->AddComponent<engine::LayoutElement>()->preferredHeight = 30;
+    }
+    // Where the layouts left what they place (a row they no longer place stays where it was).
+    std::vector<float> Placement() const {
+        std::vector<float> out;
+        for (const RectTransform* r : {rect, rows[0], rows[1], rows[2]}) {
+            if (!r->gameObject()->activeSelf() || engine::LayoutUtility::IgnoresLayout(*r)) continue;
+            Rect box = r->rect();
+            out.insert(out.end(), {box.width, box.height, r->localPosition().x, r->localPosition().y});
+        }
+        return out;
+    }
+};
+
+struct SettledCase {
+    const char* name;
+    void (*change)(Column&);
+    bool moves = true;  // false: the layouts undo the change
+};
+
+class SettledLayout : public UiFixture, public ::testing::WithParamInterface<SettledCase> {};
+
+// Layouts run again only when something they read changed: each change to a settled column must
+// leave it as a column built with that change from the start.
+TEST_P(SettledLayout, RunsAgainWhenAnythingItReadChanges) {
+    Canvas* canvas = MakeCanvas();
+    Column settled(canvas->transform());
+    StepFrames(3);
+    const std::vector<float> before = settled.Placement();
+    GetParam().change(settled);
+    StepFrames(2);
+    // Read before the second column joins: its arrival runs every layout again.
+    const std::vector<float> after = settled.Placement();
+    if (GetParam().moves)
+        EXPECT_NE(after, before) << "the change must move something";
+    else
+        EXPECT_EQ(after, before);
+
+    Column fresh(canvas->transform());
+    GetParam().change(fresh);
+    StepFrames(2);
+    EXPECT_EQ(after, fresh.Placement());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, SettledLayout,
+    ::testing::Values(
+        SettledCase{"TextOfASizedRow", [](Column& c) { c.text->text = "Hi\nthere\nagain"; }},
+        SettledCase{"FontSizeOfASizedRow", [](Column& c) { c.text->fontSize = 80; }},
+        SettledCase{"LayoutElementField", [](Column& c) { c.element->preferredHeight = 80; }},
+        SettledCase{"LayoutElementSwitchedOff", [](Column& c) { c.element->SetEnabled(false); }},
+        SettledCase{"TextSwitchedOff", [](Column& c) { c.text->SetEnabled(false); }},
+        SettledCase{"LayoutElementIgnoringLayout", [](Column& c) { c.element->ignoreLayout = true; }},
+        SettledCase{"GroupSpacing", [](Column& c) { c.group->spacing = 25; }},
+        SettledCase{"GroupPadding", [](Column& c) { c.group->padding.top = 30; }},
+        SettledCase{"GroupReversed", [](Column& c) { c.group->reverseArrangement = true; }},
+        SettledCase{
+            "FitterFitsTheWidthToo",
+            [](Column& c) { c.fitter->horizontalFit = engine::ContentSizeFitter::FitMode::PreferredSize; }},
+        SettledCase{"RowMovedByCode",
+                    [](Column& c) {
+                        c.rows[2]->SetLocalPosition({90, 90, 0});
+                    },
+                    false},
+        SettledCase{"RowResizedByCode",
+                    [](Column& c) {
+                        c.rows[2]->SetSizeDelta({7, 7});
+                    },
+                    false},
+        SettledCase{"ColumnNarrowed",
+                    [](Column& c) {
+                        c.rect->SetSizeDelta({120, c.rect->sizeDelta().y});
+                    }},
+        SettledCase{"RowSwitchedOff", [](Column& c) { c.rows[0]->gameObject()->SetActive(false); }},
+        SettledCase{"RowsReordered", [](Column& c) { c.rows[0]->SetAsLastSibling(); }},
+        SettledCase{"RowAdded",
+                    [](Column& c) {
+                        MakeRect("Extra", c.rect, {0, 0}, {10, 10})
+                            ->gameObject()
+                            ->AddComponent<engine::LayoutElement>()
+                            ->preferredHeight = 15;
+                    }}),
+    [](const ::testing::TestParamInfo<SettledCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace grove::testing
