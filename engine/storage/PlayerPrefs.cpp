@@ -53,15 +53,19 @@ const char* KindName(PrefKind kind) {
     return "?";
 }
 
-// The stored value when it is of the wanted kind; otherwise nothing (and the mismatch logged).
-const PrefValue* GetOfKind(std::string_view key, PrefKind wanted) {
-    const PrefValue* v = PlayerPrefs::Database().Find(key);
+// The value found for `key` when it is of the wanted kind; otherwise nothing (and the mismatch
+// logged).
+const PrefValue* OfKind(std::string_view key, const PrefValue* v, PrefKind wanted) {
     if (v && v->kind != wanted) {
         PlayerPrefs::ReportUnreadable(
             key, std::string("it holds ") + KindName(v->kind) + ", not " + KindName(wanted));
         return nullptr;
     }
     return v;
+}
+
+const PrefValue* GetOfKind(std::string_view key, PrefKind wanted) {
+    return OfKind(key, PlayerPrefs::Database().Find(key), wanted);
 }
 
 }  // namespace
@@ -237,14 +241,27 @@ void PlayerPrefs::SaveNow() {
     Database().RequestSync(true);
 }
 
-int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
-    const PrefValue* v = GetOfKind(key, PrefKind::Int);
+namespace {
+int IntOf(std::string_view key, const PrefValue* found, int defaultValue) {
+    const PrefValue* v = OfKind(key, found, PrefKind::Int);
     if (!v) return defaultValue;
     if (v->i < std::numeric_limits<int>::min() || v->i > std::numeric_limits<int>::max()) {
-        ReportUnreadable(key, "its int is out of range");
+        PlayerPrefs::ReportUnreadable(key, "its int is out of range");
         return defaultValue;
     }
     return static_cast<int>(v->i);
+}
+}  // namespace
+
+int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
+    return IntOf(key, Database().Find(key), defaultValue);
+}
+
+bool PlayerPrefs::GetIntIfSet(std::string_view key, int defaultValue, int& value) {
+    const PrefValue* v = Database().Find(key);
+    if (!v) return false;
+    value = IntOf(key, v, defaultValue);
+    return true;
 }
 
 void PlayerPrefs::SetInt(std::string_view key, int value) {

@@ -48,6 +48,8 @@ class PlayerPrefs {
     static uint64_t ChangeCount() { return PrefsDatabase::ChangeCount(); }
 
     static int GetInt(std::string_view key, int defaultValue = 0);
+    // GetInt in one look-up for a key that is set; false (value untouched) when it is not.
+    static bool GetIntIfSet(std::string_view key, int defaultValue, int& value);
     static void SetInt(std::string_view key, int value);
     static float GetFloat(std::string_view key, float defaultValue = 0);
     static void SetFloat(std::string_view key, float value);

@@ -134,7 +134,19 @@ void Canvas::UpdateRootRect() {
 
 const std::vector<Canvas*>& Canvas::RootsInDrawOrder() {
     static std::vector<Canvas*> roots;
-    // Asked for twice a frame: the paths' buffers are kept from call to call.
+    // The order holds until the hierarchy's shape (which counts canvases switched on or off too)
+    // or a root's sorting order changes.
+    static struct {
+        unsigned long long shape = ~0ull;
+        std::vector<int> sortingOrders;
+    } kept;
+    auto sameOrders = [] {
+        for (size_t i = 0; i < roots.size(); ++i)
+            if (roots[i]->sortingOrder != kept.sortingOrders[i]) return false;
+        return true;
+    };
+    if (kept.shape == GameObject::shapeCount() && sameOrders()) return roots;
+    // The paths' buffers are kept from call to call.
     static std::vector<std::vector<int>> paths;
     roots.clear();
     for (Canvas* c : List())
@@ -158,6 +170,9 @@ const std::vector<Canvas*>& Canvas::RootsInDrawOrder() {
     sorted.clear();
     for (size_t i : order) sorted.push_back(roots[i]);
     roots.swap(sorted);
+    kept.shape = GameObject::shapeCount();
+    kept.sortingOrders.clear();
+    for (const Canvas* c : roots) kept.sortingOrders.push_back(c->sortingOrder);
     return roots;
 }
 

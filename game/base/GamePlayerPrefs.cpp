@@ -57,11 +57,10 @@ void GamePlayerPrefs::SaveNow() {
 }
 
 int GamePlayerPrefs::GetInt(std::string_view key, int defaultValue) {
-    if (!HasKey(key)) {
-        SetInt(key, defaultValue);
-        return defaultValue;
-    }
-    return engine::PlayerPrefs::GetInt(key, defaultValue);
+    int value = defaultValue;
+    if (engine::PlayerPrefs::GetIntIfSet(key, defaultValue, value)) return value;
+    SetInt(key, defaultValue);
+    return defaultValue;
 }
 
 int GamePlayerPrefs::GetIntInRange(std::string_view key, int defaultValue, int min, int max) {

@@ -1,4 +1,5 @@
 #include "UiFixture.h"
+#include "engine/core/World.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
@@ -413,6 +414,35 @@ INSTANTIATE_TEST_SUITE_P(
                             ->preferredHeight = 15;
                     }}),
     [](const ::testing::TestParamInfo<SettledCase>& info) { return std::string(info.param.name); });
+
+// The root canvases' order is kept between frames; each change that moves one must show at once.
+TEST_F(UiFixture, RootCanvasesFollowTheirSortingOrderAndTheHierarchy) {
+    Canvas* a = MakeCanvas("A");
+    Canvas* b = MakeCanvas("B");
+    Canvas* c = MakeCanvas("C");
+    GameObject* holder = GameObject::Create("Holder");
+    for (Canvas* canvas : {a, b, c}) canvas->transform()->SetParent(holder->transform());
+    auto names = [] {
+        std::string out;
+        for (const Canvas* canvas : Canvas::RootsInDrawOrder()) out += canvas->gameObject()->name();
+        return out;
+    };
+    EXPECT_EQ(names(), "ABC");
+    a->sortingOrder = 5;
+    EXPECT_EQ(names(), "BCA");
+    c->transform()->SetAsFirstSibling();
+    EXPECT_EQ(names(), "CBA");
+    b->SetEnabled(false);
+    EXPECT_EQ(names(), "CA");
+    b->SetEnabled(true);
+    c->gameObject()->SetActive(false);
+    EXPECT_EQ(names(), "BA");
+    a->transform()->SetParent(b->transform());
+    EXPECT_EQ(names(), "B") << "a canvas under another is not a root";
+    engine::World::Destroy(b->gameObject());
+    StepFrames(1);
+    EXPECT_EQ(names(), "");
+}
 
 }  // namespace
 }  // namespace grove::testing
