@@ -196,7 +196,7 @@ PrefsDatabase::~PrefsDatabase() {
     sync_.reset();
     // Closing folds the log into the file: with syncs, as every checkpoint.
     if (!file_.empty()) Exec("PRAGMA synchronous=NORMAL");
-    for (sqlite3_stmt* s : {put_, delete_, deleteAll_, begin_, commit_}) sqlite3_finalize(s);
+    for (sqlite3_stmt* s : {put_, update_, delete_, deleteAll_, begin_, commit_}) sqlite3_finalize(s);
     sqlite3_close_v2(db_);
 }
 
@@ -339,6 +339,7 @@ bool PrefsDatabase::Prepare(std::string& problem) {
         {&put_,
          "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
          "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value"},
+        {&update_, "UPDATE prefs SET kind = ?2, value = ?3 WHERE key = ?1"},
         {&delete_, "DELETE FROM prefs WHERE key = ?1"},
         {&deleteAll_, "DELETE FROM prefs"},
         {&begin_, "BEGIN IMMEDIATE"},
@@ -790,21 +791,27 @@ std::vector<std::pair<std::string, PrefValue>> PrefsDatabase::Entries() const {
 }
 
 bool PrefsDatabase::WriteRow(std::string_view key, const PrefValue& value) {
-    StatementUse use{put_};
-    BindText(put_, 1, key);
-    sqlite3_bind_int(put_, 2, static_cast<int>(value.kind));
-    switch (value.kind) {
-        case PrefKind::Int:
-            sqlite3_bind_int64(put_, 3, value.i);
-            break;
-        case PrefKind::Float:
-            sqlite3_bind_double(put_, 3, value.f);
-            break;
-        case PrefKind::Text:
-            BindText(put_, 3, value.text);
-            break;
-    }
-    return sqlite3_step(put_) == SQLITE_DONE;
+    // Most writes change a row that is there: the update costs less than the upsert's attempt to
+    // insert, which is left for a key the file does not hold yet.
+    auto run = [&](sqlite3_stmt* stmt) {
+        StatementUse use{stmt};
+        BindText(stmt, 1, key);
+        sqlite3_bind_int(stmt, 2, static_cast<int>(value.kind));
+        switch (value.kind) {
+            case PrefKind::Int:
+                sqlite3_bind_int64(stmt, 3, value.i);
+                break;
+            case PrefKind::Float:
+                sqlite3_bind_double(stmt, 3, value.f);
+                break;
+            case PrefKind::Text:
+                BindText(stmt, 3, value.text);
+                break;
+        }
+        return sqlite3_step(stmt) == SQLITE_DONE;
+    };
+    if (!run(update_)) return false;
+    return sqlite3_changes(db_) > 0 || run(put_);
 }
 
 bool PrefsDatabase::DeleteRow(std::string_view key) {

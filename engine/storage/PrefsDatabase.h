@@ -201,6 +201,7 @@ class PrefsDatabase {
 
     sqlite3* db_ = nullptr;
     sqlite3_stmt* put_ = nullptr;
+    sqlite3_stmt* update_ = nullptr;
     sqlite3_stmt* delete_ = nullptr;
     sqlite3_stmt* deleteAll_ = nullptr;
     sqlite3_stmt* begin_ = nullptr;
