@@ -86,7 +86,9 @@ TEST_F(PrefsCrashTest, AWriterKilledAtRandomLosesNoWriteItReported) {
             if (!v || v->i != n) ++losses;
         }
         // Every key of the earlier rounds is still there too: k0 ... k<highest> and "last".
-        if (highest >= 0) EXPECT_GE(db->Count(), highest + 2) << "round " << round;
+        if (highest >= 0) {
+            EXPECT_GE(db->Count(), highest + 2) << "round " << round;
+        }
         auto last = db->Get("last");
         if (highest >= next) {
             ASSERT_TRUE(last);

@@ -364,10 +364,11 @@ TEST_P(SettledLayout, RunsAgainWhenAnythingItReadChanges) {
     StepFrames(2);
     // Read before the second column joins: its arrival runs every layout again.
     const std::vector<float> after = settled.Placement();
-    if (GetParam().moves)
+    if (GetParam().moves) {
         EXPECT_NE(after, before) << "the change must move something";
-    else
-        EXPECT_EQ(after, before);
+    } else {
+        EXPECT_EQ(after, before) << "the layouts undo the change";
+    }
 
     Column fresh(canvas->transform());
     GetParam().change(fresh);
