@@ -27,19 +27,20 @@ bool Selectable::IsInteractable() const {
     if (!interactable_) return false;
     // The groups of the interface's tree above it, up to its topmost rectangle, as drawing and
     // touches apply them: what lies above (a world object holding a canvas) is not the interface's.
-    if (groupsShape_ != GameObject::rectShapeCount()) {
+    if (groupsReparents_ != Transform::reparentCount() || groupsLifetimes_ != CanvasGroup::lifetimes()) {
         groupsAbove_.clear();
         size_t inRects = 0;
         for (const Transform* t = transform(); t; t = t->parent()) {
-            t->gameObject()->ForEachComponent<CanvasGroup>([this](CanvasGroup* group) {
-                if (group->enabled()) groupsAbove_.push_back(group);
-            });
+            t->gameObject()->ForEachComponent<CanvasGroup>(
+                [this](CanvasGroup* group) { groupsAbove_.push_back(group); });
             if (t->hasRect()) inRects = groupsAbove_.size();
         }
         groupsAbove_.resize(inRects);
-        groupsShape_ = GameObject::rectShapeCount();
+        groupsReparents_ = Transform::reparentCount();
+        groupsLifetimes_ = CanvasGroup::lifetimes();
     }
     for (const CanvasGroup* group : groupsAbove_) {
+        if (!group->enabled()) continue;
         if (!group->interactable) return false;
         if (group->ignoreParentGroups) return true;
     }

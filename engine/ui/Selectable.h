@@ -67,10 +67,11 @@ class Selectable : public Behaviour,
   private:
     bool interactable_ = true;
     bool pointerDown_ = false, pointerInside_ = false, selected_ = false;
-    // The canvas groups switched on from here up to the topmost rectangle, nearest first; found
-    // again when the interface's shape changes (the groups' fields are read each time).
+    // The canvas groups from here up to the topmost rectangle, nearest first; found again when a
+    // parent changes or a group is made or destroyed (whether each is on, and its fields, are read
+    // each time).
     mutable std::vector<CanvasGroup*> groupsAbove_;
-    mutable unsigned long long groupsShape_ = ~0ull;
+    mutable unsigned long long groupsReparents_ = ~0ull, groupsLifetimes_ = ~0ull;
 };
 
 // A button: a tap (press and release on it without dragging away) runs its onClick listeners.

@@ -272,6 +272,10 @@ TEST_F(EventSystemTest, ButtonsIgnoreTapsWhenNotInteractable) {
     EXPECT_FALSE(b->IsInteractable());
     panel->gameObject()->GetComponent<engine::CanvasGroup>()->SetEnabled(false);
     EXPECT_TRUE(b->IsInteractable());
+    panel->gameObject()->GetComponent<engine::CanvasGroup>()->SetEnabled(true);
+    EXPECT_FALSE(b->IsInteractable());
+    panel->gameObject()->GetComponent<engine::CanvasGroup>()->SetEnabled(false);
+    EXPECT_TRUE(b->IsInteractable());
     auto* inner = b->gameObject()->AddComponent<engine::CanvasGroup>();
     inner->interactable = false;
     EXPECT_FALSE(b->IsInteractable());
