@@ -68,6 +68,16 @@ const PrefValue* GetOfKind(std::string_view key, PrefKind wanted) {
     return OfKind(key, PlayerPrefs::Database().Find(key), wanted);
 }
 
+int IntOf(std::string_view key, const PrefValue* found, int defaultValue) {
+    const PrefValue* v = OfKind(key, found, PrefKind::Int);
+    if (!v) return defaultValue;
+    if (v->i < std::numeric_limits<int>::min() || v->i > std::numeric_limits<int>::max()) {
+        PlayerPrefs::ReportUnreadable(key, "its int is out of range");
+        return defaultValue;
+    }
+    return static_cast<int>(v->i);
+}
+
 }  // namespace
 
 PrefsDatabase& PlayerPrefs::Database() {
@@ -240,18 +250,6 @@ void PlayerPrefs::Save() {
 void PlayerPrefs::SaveNow() {
     Database().RequestSync(true);
 }
-
-namespace {
-int IntOf(std::string_view key, const PrefValue* found, int defaultValue) {
-    const PrefValue* v = OfKind(key, found, PrefKind::Int);
-    if (!v) return defaultValue;
-    if (v->i < std::numeric_limits<int>::min() || v->i > std::numeric_limits<int>::max()) {
-        PlayerPrefs::ReportUnreadable(key, "its int is out of range");
-        return defaultValue;
-    }
-    return static_cast<int>(v->i);
-}
-}  // namespace
 
 int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
     return IntOf(key, Database().Find(key), defaultValue);
