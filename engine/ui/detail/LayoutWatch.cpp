@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <type_traits>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Statics.h"
@@ -95,14 +94,20 @@ Read Now(const RectTransform* rt, const LayoutElement* e, const Graphic* g) {
     return r;
 }
 
+// Each kept value read again from what it was read of.
+Ran Again(const Ran& k) {
+    return Now(k.controller);
+}
+Placed Again(const Placed& k) {
+    return Now(k.rect);
+}
+Read Again(const Read& k) {
+    return Now(k.rect, k.element, k.graphic);
+}
+
 template <class T>
 bool Unchanged(const std::vector<T>& kept) {
-    return std::all_of(kept.begin(), kept.end(), [](const T& k) {
-        if constexpr (std::is_same_v<T, Read>)
-            return Now(k.rect, k.element, k.graphic) == k;
-        else
-            return Now(k.rect) == k;
-    });
+    return std::all_of(kept.begin(), kept.end(), [](const T& k) { return Again(k) == k; });
 }
 
 }  // namespace
@@ -111,8 +116,8 @@ bool LayoutWatch::Settled(unsigned long long order) {
     Watch& w = W();
     if (!w.stable || w.order != order || w.shape != GameObject::rectShapeCount()) return false;
     for (const Ran& r : w.kept.ran)
-        if (r.controller->SettingsChanged() || !(Now(r.controller) == r)) return false;
-    return Unchanged(w.kept.placed) && Unchanged(w.kept.read);
+        if (r.controller->SettingsChanged()) return false;
+    return Unchanged(w.kept.ran) && Unchanged(w.kept.placed) && Unchanged(w.kept.read);
 }
 
 void LayoutWatch::BeginPass() {
