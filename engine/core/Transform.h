@@ -56,6 +56,12 @@ class Transform : public Component {
     glm::vec3 TransformPoint(const glm::vec3& p) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& p) const;
     glm::vec3 TransformDirection(const glm::vec3& d) const { return rotation() * d; }
+    // Counts the changes to the world placement (this transform's local values or those of one
+    // above it) up to now: what follows a transform keeps the count and compares it later.
+    unsigned long long worldChanges() const {
+        localToWorldMatrix();  // a clean matrix makes the next change count
+        return worldChanges_;
+    }
 
     // True for transforms that carry a rectangle (canvas elements).
     bool hasRect() const { return hasRect_; }
@@ -102,6 +108,7 @@ class Transform : public Component {
     void WorldChanged() {
         if (worldDirty_) return;
         worldDirty_ = true;
+        ++worldChanges_;
         for (Transform* c : children_) c->WorldChanged();
     }
     glm::vec3 localPosition_{0.0f};
@@ -113,6 +120,7 @@ class Transform : public Component {
     mutable glm::mat4 world_{1.0f};
     mutable bool localDirty_ = true;
     mutable bool worldDirty_ = true;
+    unsigned long long worldChanges_ = 0;
     bool hasRect_ = false;
     static inline unsigned long long reparentCount_ = 0;
 };

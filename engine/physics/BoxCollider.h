@@ -8,7 +8,10 @@ class BoxCollider final : public Collider {
   public:
     ENGINE_CLONEABLE(BoxCollider)
     const glm::vec3& size() const { return size_; }
-    void SetSize(const glm::vec3& size) { size_ = size; }
+    void SetSize(const glm::vec3& size) {
+        size_ = size;
+        ShapeEdited();
+    }
     GroundShape ComputeShape() const override;
 
   private:

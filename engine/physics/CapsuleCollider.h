@@ -9,11 +9,20 @@ class CapsuleCollider final : public Collider {
   public:
     ENGINE_CLONEABLE(CapsuleCollider)
     float radius() const { return radius_; }
-    void SetRadius(float radius) { radius_ = radius; }
+    void SetRadius(float radius) {
+        radius_ = radius;
+        ShapeEdited();
+    }
     float height() const { return height_; }
-    void SetHeight(float height) { height_ = height; }
+    void SetHeight(float height) {
+        height_ = height;
+        ShapeEdited();
+    }
     int direction() const { return direction_; }
-    void SetDirection(int axis) { direction_ = axis < 0 || axis > 2 ? 1 : axis; }
+    void SetDirection(int axis) {
+        direction_ = axis < 0 || axis > 2 ? 1 : axis;
+        ShapeEdited();
+    }
     GroundShape ComputeShape() const override;
 
   private:

@@ -31,7 +31,10 @@ class Collider : public Behaviour {
     void SetTrigger(bool trigger) { isTrigger_ = trigger; }
     // Offset from the transform, in its local space.
     const glm::vec3& center() const { return center_; }
-    void SetCenter(const glm::vec3& center) { center_ = center; }
+    void SetCenter(const glm::vec3& center) {
+        center_ = center;
+        ShapeEdited();
+    }
 
     // The rigidbody on this object or the nearest parent, if any.
     Rigidbody* attachedRigidbody() const;
@@ -51,6 +54,8 @@ class Collider : public Behaviour {
     void OnDisable() override;
     // The largest absolute component of the world scale among the given axes.
     float ScaleOf(bool x, bool y, bool z) const;
+    // Every setter of what the outline is made of calls it.
+    void ShapeEdited() { ++shapeEdits_; }
 
   private:
     friend class Physics;
@@ -66,6 +71,10 @@ class Collider : public Behaviour {
     int bodyLayer_ = -1;  // the layer the body's pairs were filtered for
     int registryIndex_ = -1;
     int awakeIndex_ = -1;  // place among the colliders the step syncs
+    // What the body was last synced from: the transform's placement count and the shape edits.
+    uint32_t shapeEdits_ = 0;
+    uint32_t syncedEdits_ = 0;
+    unsigned long long syncedPlacement_ = 0;
 };
 
 }  // namespace engine

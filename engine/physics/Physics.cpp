@@ -274,11 +274,21 @@ void PhysicsWorld::Sync(PhysicsState& p, Collider* c) {
     const bool want = c->isActiveAndEnabled() && c->gameObject() && !c->gameObject()->isDestroying();
     if (c->body_ && (!want || c->bodyDisables_ != c->disables_)) DestroyBody(p, c);
     if (!want) return;
+    // Most colliders stand still: one whose placement, outline and layer are as at its last sync
+    // has nothing to update, and sleeps through the step (see below).
+    const unsigned long long placement = c->transform()->worldChanges();
+    const int layer = c->gameObject()->layer();
+    if (c->body_ && placement == c->syncedPlacement_ && c->shapeEdits_ == c->syncedEdits_ &&
+        layer == c->bodyLayer_) {
+        c->body_->SetAwake(false);
+        return;
+    }
+    c->syncedPlacement_ = placement;
+    c->syncedEdits_ = c->shapeEdits_;
     const glm::vec3 centre = c->worldCenter();
     const glm::vec3 right = c->transform()->right();
     const float angle = std::abs(right.x) + std::abs(right.z) > 1e-6f ? std::atan2(right.z, right.x) : 0.0f;
     GroundShape shape = c->ComputeShape();
-    const int layer = c->gameObject()->layer();
     if (!c->body_) {
         c->bodyLayer_ = layer;
         b2BodyDef def;              // awake, so its first step tests its overlaps

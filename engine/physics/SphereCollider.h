@@ -8,7 +8,10 @@ class SphereCollider final : public Collider {
   public:
     ENGINE_CLONEABLE(SphereCollider)
     float radius() const { return radius_; }
-    void SetRadius(float radius) { radius_ = radius; }
+    void SetRadius(float radius) {
+        radius_ = radius;
+        ShapeEdited();
+    }
     GroundShape ComputeShape() const override;
 
   private:

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -309,5 +310,87 @@ TEST_F(PhysicsTest, ClonesGetTheirOwnBodies) {
     EXPECT_TRUE(copy->GetComponent<SphereCollider>()->inWorld());
     EXPECT_FLOAT_EQ(copy->GetComponent<SphereCollider>()->radius(), 1);
 }
+
+// A collider that stood still for a while is skipped by the step until something it is made of
+// changes: each change below, made after it settled, must still reach the world.
+struct SettledCase {
+    const char* name;
+    std::function<void(GameObject*hero, Transform*parent, Transform*top)> prepare, change;
+};
+
+class SettledColliderTest : public PhysicsTest, public ::testing::WithParamInterface<SettledCase> {};
+
+TEST_P(SettledColliderTest, FollowsWhatChangesAfterItSettled) {
+    const SettledCase& c = GetParam();
+    // top at the origin, parent 3 to its right, the hero at the parent; the drop at the origin.
+    GameObject* top = GameObject::Create("top");
+    GameObject* parent = GameObject::Create("parent");
+    parent->transform()->SetParent(top->transform());
+    parent->transform()->SetLocalPosition({3, 0, 0});
+    GameObject* hero = Sphere("hero", 0, 0, 0.5f, true, 10);
+    hero->transform()->SetParent(parent->transform(), false);
+    GameObject* drop = Sphere("drop", 0, 0, 0.5f, true, 11);
+    Physics::IgnoreLayerCollision(11, 12);
+    if (c.prepare) c.prepare(hero, parent->transform(), top->transform());
+    Steps(10);
+    ASSERT_TRUE(Log(drop).empty());
+    c.change(hero, parent->transform(), top->transform());
+    Steps();
+    EXPECT_EQ(Log(drop), Lines{"enter hero"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, SettledColliderTest,
+    ::testing::Values(
+        SettledCase{"OwnPosition",
+                    {},
+                    [](GameObject* h, Transform*, Transform*) {
+                        h->transform()->SetPosition({0.5f, 0, 0});
+                    }},
+        SettledCase{"ParentPosition",
+                    {},
+                    [](GameObject*, Transform* p, Transform*) {
+                        p->SetLocalPosition({0.6f, 0, 0});
+                    }},
+        SettledCase{"TopPosition",
+                    {},
+                    [](GameObject*, Transform*, Transform* t) {
+                        t->SetPosition({-2.5f, 0, 0});
+                    }},
+        SettledCase{"TopPositionAfterTheParentWasMoved",
+                    [](GameObject*, Transform* p, Transform*) {
+                        p->SetLocalPosition({4, 0, 0});
+                    },
+                    [](GameObject*, Transform*, Transform* t) {
+                        t->SetPosition({-3.5f, 0, 0});
+                    }},
+        SettledCase{"TopTurned",
+                    [](GameObject*, Transform*, Transform* t) {
+                        t->SetPosition({3, 0, 0});
+                    },
+                    [](GameObject*, Transform*, Transform* t) {
+                        t->SetEulerAngles({0, 180, 0});
+                    }},
+        SettledCase{
+            "ParentScale", {}, [](GameObject*, Transform* p, Transform*) { p->SetLocalScale(glm::vec3(7)); }},
+        SettledCase{"Centre",
+                    {},
+                    [](GameObject* h, Transform*, Transform*) {
+                        h->GetComponent<SphereCollider>()->SetCenter({-3, 0, 0});
+                    }},
+        SettledCase{
+            "Radius",
+            {},
+            [](GameObject* h, Transform*, Transform*) { h->GetComponent<SphereCollider>()->SetRadius(3); }},
+        SettledCase{"Reparented",
+                    {},
+                    [](GameObject* h, Transform*, Transform*) { h->transform()->SetParent(nullptr, false); }},
+        SettledCase{"Layer",
+                    [](GameObject* h, Transform*, Transform*) {
+                        h->SetLayer(12);
+                        h->transform()->SetPosition({0, 0, 0});
+                    },
+                    [](GameObject* h, Transform*, Transform*) { h->SetLayer(10); }}),
+    [](const ::testing::TestParamInfo<SettledCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
