@@ -56,11 +56,10 @@ bool Reachable(const engine::Button* button, const engine::RectTransform* view) 
 BotShopper::Pick BotShopper::Cheapest(std::shared_ptr<TreeTemplate>* tree) {
     std::shared_ptr<TreeTemplate> bestTree;
     std::optional<Scientific> best;
-    for (const auto& t : MaterialUpgrade::Buyable()) {
-        auto price = MaterialUpgrade::Price(*t);
-        if (!best || LargeNumberController::CompareTheSize(*price, *best) < 0) {
-            best = price;
-            bestTree = t;
+    for (auto& offer : MaterialUpgrade::Offers()) {
+        if (!best || LargeNumberController::CompareTheSize(offer.price, *best) < 0) {
+            best = offer.price;
+            bestTree = std::move(offer.tree);
         }
     }
     if (tree) *tree = bestTree;

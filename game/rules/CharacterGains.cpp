@@ -26,7 +26,7 @@ std::vector<std::shared_ptr<CharacterGainTemplate>> ReadSteps() {
                                ": no known gain type; the step is left out");
             continue;
         }
-        if (!GoldPurchase::ParsePrice(row->Price, "CharacterGainTemplate " + row->key)) continue;
+        if (!GoldPurchase::ParsePrice(row->Price, "CharacterGainTemplate", row->key)) continue;
         steps.push_back(row);
     }
     return steps;
@@ -68,7 +68,7 @@ std::shared_ptr<CharacterGainTemplate> CharacterGains::Next() {
 }
 
 std::optional<Scientific> CharacterGains::Price(const CharacterGainTemplate& step) {
-    return GoldPurchase::ParsePrice(step.Price, "CharacterGainTemplate " + step.key);
+    return GoldPurchase::ParsePrice(step.Price, "CharacterGainTemplate", step.key);
 }
 
 bool CharacterGains::IsNextUnlocked() {

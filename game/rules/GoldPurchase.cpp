@@ -30,12 +30,14 @@ CurrencyLargeNumber* Gold() {
 
 }  // namespace
 
-std::optional<Scientific> GoldPurchase::ParsePrice(std::string_view text, std::string_view owner) {
+std::optional<Scientific> GoldPurchase::ParsePrice(std::string_view text, std::string_view table,
+                                                   std::string_view key) {
     bool digits =
         !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
     if (!digits) {
-        if (Reported().insert(std::string(owner)).second)
-            engine::Log::Error(std::string(owner) + ": the price \"" + std::string(text) +
+        const std::string owner = std::string(table) + " " + std::string(key);
+        if (Reported().insert(owner).second)
+            engine::Log::Error(owner + ": the price \"" + std::string(text) +
                                "\" is no whole number of gold, so it cannot be bought");
         return std::nullopt;
     }

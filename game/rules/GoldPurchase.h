@@ -13,9 +13,11 @@ namespace grove {
 // change of the store (a kill in between keeps neither).
 class GoldPurchase {
   public:
-    // The price in a table cell: a plain digit text. Anything else is logged (once per owner)
-    // and gives nothing, so a cell that does not parse never makes a thing free.
-    static std::optional<Scientific> ParsePrice(std::string_view text, std::string_view owner);
+    // The price in a table cell: a plain digit text. Anything else is logged (once per owner, the
+    // row `key` of `table`) and gives nothing, so a cell that does not parse never makes a thing
+    // free.
+    static std::optional<Scientific> ParsePrice(std::string_view text, std::string_view table,
+                                                std::string_view key);
 
     // Whether the gold balance covers `price`; false while no gold counter is live.
     static bool CanAfford(const Scientific& price);

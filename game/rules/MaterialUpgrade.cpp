@@ -26,34 +26,56 @@ bool MaterialUpgrade::IsBelowCap(const TreeTemplate& tree) {
     return Level(tree) < MaxLevel();
 }
 
-std::optional<Scientific> MaterialUpgrade::Price(const TreeTemplate& tree) {
+namespace {
+// The price of the level after `level`.
+std::optional<Scientific> PriceAt(const TreeTemplate& tree, int level) {
     if (!tree.defaultBranch) return std::nullopt;
     const BranchTemplate& branch = *tree.defaultBranch;
-    if (!GoldPurchase::ParsePrice(branch.upgradePriceUnit, "BranchTemplate " + branch.key))
-        return std::nullopt;
-    return Equation::UpgradeBranchNeedGold(branch.upgradePriceUnit, Level(tree));
+    if (!GoldPurchase::ParsePrice(branch.upgradePriceUnit, "BranchTemplate", branch.key)) return std::nullopt;
+    return Equation::UpgradeBranchNeedGold(branch.upgradePriceUnit, level);
+}
+
+// The price when the gold buys the next level now, else nothing. The level is read once: the
+// shop and the bot ask this of every tree several times a second.
+std::optional<Scientific> PriceIfBuyable(const TreeTemplate& tree) {
+    if (!MaterialUpgrade::IsUnlocked(tree)) return std::nullopt;
+    const int level = MaterialUpgrade::Level(tree);
+    if (level >= MaterialUpgrade::MaxLevel()) return std::nullopt;
+    auto price = PriceAt(tree, level);
+    if (!price || !GoldPurchase::CanAfford(*price)) return std::nullopt;
+    return price;
+}
+}  // namespace
+
+std::optional<Scientific> MaterialUpgrade::Price(const TreeTemplate& tree) {
+    return PriceAt(tree, Level(tree));
 }
 
 bool MaterialUpgrade::CanBuy(const TreeTemplate& tree) {
-    if (!IsUnlocked(tree) || !IsBelowCap(tree)) return false;
-    auto price = Price(tree);
-    return price && GoldPurchase::CanAfford(*price);
+    return PriceIfBuyable(tree).has_value();
 }
 
 bool MaterialUpgrade::Buy(const TreeTemplate& tree) {
-    if (!IsUnlocked(tree) || !IsBelowCap(tree)) return false;
-    auto price = Price(tree);
+    // The purchase checks the gold again, inside its transaction.
+    auto price = PriceIfBuyable(tree);
     if (!price) return false;
     BranchType type = tree.defaultBranch->branchType;
     return GoldPurchase::Buy(*price, [type] { DataManager::Instance().AddBranchLevel(type); });
 }
 
-std::vector<std::shared_ptr<TreeTemplate>> MaterialUpgrade::Buyable() {
+std::vector<MaterialUpgrade::Offer> MaterialUpgrade::Offers() {
     // The player level is read once: most trees are still locked.
     int playerLevel = PlayerLevelManager::GetPlayerLevel();
-    std::vector<std::shared_ptr<TreeTemplate>> trees;
+    std::vector<Offer> offers;
     for (const auto& tree : GameManager::TreeTemps())
-        if (tree && tree->unlockPlayerLevel <= playerLevel && CanBuy(*tree)) trees.push_back(tree);
+        if (tree && tree->unlockPlayerLevel <= playerLevel)
+            if (auto price = PriceIfBuyable(*tree)) offers.push_back({tree, *price});
+    return offers;
+}
+
+std::vector<std::shared_ptr<TreeTemplate>> MaterialUpgrade::Buyable() {
+    std::vector<std::shared_ptr<TreeTemplate>> trees;
+    for (Offer& offer : Offers()) trees.push_back(std::move(offer.tree));
     return trees;
 }
 

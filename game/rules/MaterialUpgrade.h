@@ -33,6 +33,12 @@ class MaterialUpgrade {
     // and nothing changes when CanBuy does not hold.
     static bool Buy(const TreeTemplate& tree);
 
+    struct Offer {
+        std::shared_ptr<TreeTemplate> tree;
+        Scientific price;
+    };
+    // The trees that CanBuy, in table order, with the prices of their next levels.
+    static std::vector<Offer> Offers();
     // The trees that CanBuy, in table order.
     static std::vector<std::shared_ptr<TreeTemplate>> Buyable();
     // Among the trees that CanBuy, the one with the lowest level, the first in table order on

@@ -24,10 +24,35 @@ std::string SignKey(ArchivesType type, ActionType action) {
 }
 
 // Counts are never negative; the families read with a default of 1 are levels, never below 1.
-int ReadCount(const std::string& key, int defaultValue) {
+int ReadCount(std::string_view key, int defaultValue) {
     int floor = defaultValue >= 1 ? 1 : std::min(defaultValue, 0);
     return GamePlayerPrefs::GetIntInRange(key, defaultValue, floor, std::numeric_limits<int>::max());
 }
+
+// A count's key, put together on the stack: counts are read many times a frame, and a key of a
+// new string each time cost more than the read.
+class CountKey {
+  public:
+    explicit CountKey(ArchivesType type) { Append(Archives::Count), Append(EnumName(type)); }
+    CountKey(ArchivesType type, std::string_view item) : CountKey(type) { Append("-"), Append(item); }
+    CountKey(const CountKey&) = delete;
+    CountKey& operator=(const CountKey&) = delete;
+    operator std::string_view() const { return long_.empty() ? std::string_view(short_, size_) : long_; }
+
+  private:
+    void Append(std::string_view part) {
+        if (long_.empty() && size_ + part.size() <= sizeof short_) {
+            std::copy(part.begin(), part.end(), short_ + size_);
+            size_ += part.size();
+            return;
+        }
+        if (long_.empty()) long_.assign(short_, size_);
+        long_ += part;
+    }
+    char short_[64];
+    size_t size_ = 0;
+    std::string long_;
+};
 
 void Report(ArchivesType type, AnalyticsParams parameters) {
     AnalyseTools::Send(Archives::Key(type), parameters, false);
@@ -53,15 +78,15 @@ std::string Archives::Key(ArchivesType type, std::string_view key) {
 }
 
 bool Archives::IsHaveArchive(ArchivesType archivesType, std::string_view key) {
-    return GamePlayerPrefs::GetInt(Key(archivesType, key), 0) > 0;
+    return GamePlayerPrefs::GetInt(CountKey(archivesType, key), 0) > 0;
 }
 
 int Archives::GetArchiveCount(ArchivesType archivesType, std::string_view key, int defaultValue) {
-    return ReadCount(Key(archivesType, key), defaultValue);
+    return ReadCount(CountKey(archivesType, key), defaultValue);
 }
 
 int Archives::GetArchiveCount(ArchivesType archivesType, int defaultValue) {
-    return ReadCount(Key(archivesType), defaultValue);
+    return ReadCount(CountKey(archivesType), defaultValue);
 }
 
 std::string Archives::GetUseingArchiveItem(ArchivesType archivesType, std::string_view defaultKey) {

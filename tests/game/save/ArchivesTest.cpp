@@ -45,6 +45,20 @@ TEST_F(ArchivesTest, KeysAreBuiltFromTheFamilyNameTheItemAndTheAction) {
     EXPECT_EQ(Archives::GetUseingArchiveItem(ArchivesType::PropCount, ActionType::Useing, "x"), "");
 }
 
+TEST_F(ArchivesTest, ReadsFindTheKeysThatWritesMadeWhateverTheirLength) {
+    // "PropCount-" and the item: around the length that still fits the reads' own buffer.
+    for (size_t length : {0, 1, 53, 54, 55, 300}) {
+        std::string item(length, 'x');
+        if (length > 0) item.back() = 'y';
+        Archives::AddArchiveCount(ArchivesType::PropCount, item, 3, "null");
+        EXPECT_EQ(Archives::GetArchiveCount(ArchivesType::PropCount, item, 0), 3) << length;
+        EXPECT_TRUE(Archives::IsHaveArchive(ArchivesType::PropCount, item)) << length;
+        Archives::DeleteArchive(ArchivesType::PropCount, item);
+    }
+    Archives::AddArchiveCount(ArchivesType::PlayerExp, 5, "null");
+    EXPECT_EQ(Archives::GetArchiveCount(ArchivesType::PlayerExp, 0), 5);
+}
+
 TEST_F(ArchivesTest, ReadsWriteTheirDefaultBack) {
     EXPECT_EQ(Archives::GetArchiveCount(ArchivesType::BranchLevel, "branch3", 1), 1);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("BranchLevel-branch3"), 1);
