@@ -83,6 +83,19 @@ struct Plan {
         shape = GameObject::rectShapeCount();
     }
 
+    // Whether a group below node `i` (its own groups not counted) ignores the groups above it,
+    // and so may take touches again under a group that blocks them. A subtree's groups follow
+    // one another in `groups`.
+    bool ResetsBelow(int i) const {
+        const Node& n = nodes[static_cast<size_t>(i)];
+        const size_t end = n.end < static_cast<int>(nodes.size())
+                               ? static_cast<size_t>(nodes[static_cast<size_t>(n.end)].firstGroup)
+                               : groups.size();
+        for (size_t k = static_cast<size_t>(n.firstGroup + n.groupCount); k < end; ++k)
+            if (groups[k]->ignoreParentGroups) return true;
+        return false;
+    }
+
     void Add(Transform* t, int parent) {
         GameObject* go = t->gameObject();
         if (!go->activeSelf()) return;
@@ -173,6 +186,12 @@ void List(const Plan& plan, const SDL_Point* touch, std::vector<UIElement>& out)
                 // Masks only shrink further down, so nothing below one that misses the touch can
                 // take it.
                 if (touch && st->clipped && !SDL_PointInRect(touch, &st->clip)) {
+                    i = n.end;
+                    continue;
+                }
+                // Under a group that blocks touches, nothing takes one unless a group below
+                // ignores its parents.
+                if (touch && !st->blocksRaycasts && !plan.ResetsBelow(i)) {
                     i = n.end;
                     continue;
                 }
