@@ -18,7 +18,10 @@ int Equation::UpgradeEquipNeedDrawing(EquipType, int level) {
 }
 
 Scientific Equation::UpgradeBranchNeedGold(std::string_view unit, int level) {
-    Scientific price = LargeNumberController::ToScientificCountForTemp(unit, false);
+    return UpgradeBranchNeedGold(LargeNumberController::ToScientificCountForTemp(unit, false), level);
+}
+
+Scientific Equation::UpgradeBranchNeedGold(Scientific price, int level) {
     float factor = 150;
     switch (level) {
         case 1:

@@ -14,6 +14,8 @@ class Equation {
     static int UpgradeEquipNeedDrawing(EquipType equipType, int level);
     // The digit text `unit` times 1, 6, 30, 76 for levels 1 to 4 and 150 for any other level.
     static Scientific UpgradeBranchNeedGold(std::string_view unit, int level);
+    // The same for a unit already read.
+    static Scientific UpgradeBranchNeedGold(Scientific unit, int level);
     // 0.2 x level x coefficient for CollectRange, 0.1 x for HarvestRange and Speed, else 0. A quality
     // outside the coefficient list uses its nearest end.
     static float EquipGain(GainType gainType, int level, int quality);

@@ -31,16 +31,17 @@ namespace {
 std::optional<Scientific> PriceAt(const TreeTemplate& tree, int level) {
     if (!tree.defaultBranch) return std::nullopt;
     const BranchTemplate& branch = *tree.defaultBranch;
-    if (!GoldPurchase::ParsePrice(branch.upgradePriceUnit, "BranchTemplate", branch.key)) return std::nullopt;
-    return Equation::UpgradeBranchNeedGold(branch.upgradePriceUnit, level);
+    auto unit = GoldPurchase::ParsePrice(branch.upgradePriceUnit, "BranchTemplate", branch.key);
+    if (!unit) return std::nullopt;
+    return Equation::UpgradeBranchNeedGold(*unit, level);
 }
 
-// The price when the gold buys the next level now, else nothing. The level is read once: the
+// The price when the gold buys the next level now, else nothing. Each level is read once: the
 // shop and the bot ask this of every tree several times a second.
-std::optional<Scientific> PriceIfBuyable(const TreeTemplate& tree) {
-    if (!MaterialUpgrade::IsUnlocked(tree)) return std::nullopt;
+std::optional<Scientific> PriceIfBuyable(const TreeTemplate& tree, int playerLevel, int maxLevel) {
+    if (playerLevel < tree.unlockPlayerLevel) return std::nullopt;
     const int level = MaterialUpgrade::Level(tree);
-    if (level >= MaterialUpgrade::MaxLevel()) return std::nullopt;
+    if (level >= maxLevel) return std::nullopt;
     auto price = PriceAt(tree, level);
     if (!price || !GoldPurchase::CanAfford(*price)) return std::nullopt;
     return price;
@@ -52,24 +53,23 @@ std::optional<Scientific> MaterialUpgrade::Price(const TreeTemplate& tree) {
 }
 
 bool MaterialUpgrade::CanBuy(const TreeTemplate& tree) {
-    return PriceIfBuyable(tree).has_value();
+    return PriceIfBuyable(tree, PlayerLevelManager::GetPlayerLevel(), MaxLevel()).has_value();
 }
 
 bool MaterialUpgrade::Buy(const TreeTemplate& tree) {
     // The purchase checks the gold again, inside its transaction.
-    auto price = PriceIfBuyable(tree);
+    auto price = PriceIfBuyable(tree, PlayerLevelManager::GetPlayerLevel(), MaxLevel());
     if (!price) return false;
     BranchType type = tree.defaultBranch->branchType;
     return GoldPurchase::Buy(*price, [type] { DataManager::Instance().AddBranchLevel(type); });
 }
 
 std::vector<MaterialUpgrade::Offer> MaterialUpgrade::Offers() {
-    // The player level is read once: most trees are still locked.
-    int playerLevel = PlayerLevelManager::GetPlayerLevel();
+    const int playerLevel = PlayerLevelManager::GetPlayerLevel(), maxLevel = MaxLevel();
     std::vector<Offer> offers;
     for (const auto& tree : GameManager::TreeTemps())
-        if (tree && tree->unlockPlayerLevel <= playerLevel)
-            if (auto price = PriceIfBuyable(*tree)) offers.push_back({tree, *price});
+        if (tree)
+            if (auto price = PriceIfBuyable(*tree, playerLevel, maxLevel)) offers.push_back({tree, *price});
     return offers;
 }
 
@@ -93,9 +93,9 @@ std::shared_ptr<TreeTemplate> MaterialUpgrade::BestBuy() {
 }
 
 bool MaterialUpgrade::AnyCanBuy() {
-    int playerLevel = PlayerLevelManager::GetPlayerLevel();
+    const int playerLevel = PlayerLevelManager::GetPlayerLevel(), maxLevel = MaxLevel();
     for (const auto& tree : GameManager::TreeTemps())
-        if (tree && tree->unlockPlayerLevel <= playerLevel && CanBuy(*tree)) return true;
+        if (tree && PriceIfBuyable(*tree, playerLevel, maxLevel)) return true;
     return false;
 }
 

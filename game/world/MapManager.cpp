@@ -460,6 +460,7 @@ void MapManager::MapLevelUp() {
 
 std::vector<Tree*> MapManager::Trees() const {
     std::vector<Tree*> out;
+    out.reserve(liveTrees_.size());
     for (const auto& ref : liveTrees_)
         if (Tree* t = ref.get(); t && t->gameObject()->activeInHierarchy()) out.push_back(t);
     return out;
@@ -474,6 +475,7 @@ int MapManager::RipeTreeCount() const {
 
 std::vector<DropItem*> MapManager::Drops() const {
     std::vector<DropItem*> out;
+    out.reserve(liveBranches_.size() + liveDrawings_.size());
     for (const auto& ref : liveBranches_)
         if (Branch* b = ref.get(); b && b->gameObject()->activeInHierarchy()) out.push_back(b);
     for (const auto& ref : liveDrawings_)
