@@ -22,6 +22,7 @@ class Behaviour : public Component {
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const { return onEnableCalled_; }
+    Behaviour* AsBehaviour() final { return this; }
 
     virtual void Awake() {}
     virtual void OnEnable() {}

@@ -59,6 +59,9 @@ class Component : public Object {
     virtual unsigned frameHooks() const = 0;
     // Points references into the cloned subtree at the copies.
     virtual void RemapRefs(const CloneMap&) {}
+    // This component as a behaviour, else null: asked of every component whenever objects are
+    // switched on or off, made or destroyed, where a dynamic_cast cost more than the rest.
+    virtual Behaviour* AsBehaviour() { return nullptr; }
 
     // Copies are how clones start; the copy is not attached to any object.
     Component(const Component& other) : Object(other) {}

@@ -115,7 +115,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
     raw->gameObject_ = this;
     components_.push_back(std::move(component));
     ForgetLookups();
-    if (auto* b = dynamic_cast<Behaviour*>(raw)) World::Refresh(b);
+    if (auto* b = raw->AsBehaviour()) World::Refresh(b);
     return raw;
 }
 
@@ -149,7 +149,7 @@ void GameObject::UpdateActiveInHierarchy() {
     // Callbacks may change the lists: walk copies and re-check ownership.
     std::vector<Ref<Behaviour>> behaviours;
     for (auto& c : components_)
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours.emplace_back(b);
+        if (auto* b = c->AsBehaviour()) behaviours.emplace_back(b);
     for (auto& r : behaviours)
         if (Behaviour* b = r.get(); b && b->gameObject() == this) World::Refresh(b);
     std::vector<Ref<Transform>> children(transform_->children().begin(), transform_->children().end());

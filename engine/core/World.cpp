@@ -162,7 +162,7 @@ void World::OnBehaviourDestroyed(Behaviour* b) {
 
 void World::CollectBehaviours(GameObject* go, std::vector<Ref<Behaviour>>& out) {
     for (auto& c : go->components())
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) out.emplace_back(b);
+        if (auto* b = c->AsBehaviour()) out.emplace_back(b);
     for (Transform* child : go->transform()->children()) CollectBehaviours(child->gameObject(), out);
 }
 
@@ -197,7 +197,7 @@ void World::DestroyImmediate(Object* obj) {
     }
     if (auto* c = dynamic_cast<Component*>(obj)) {
         GameObject* go = c->gameObject();
-        if (auto* b = dynamic_cast<Behaviour*>(c)) {
+        if (auto* b = c->AsBehaviour()) {
             if (b->destroyed_) return;
             bool wasAwake = b->awoken_;
             if (b->onEnableCalled_) {

@@ -176,7 +176,7 @@ void SendUpdateSelected() {
 }  // namespace
 
 bool ExecuteEvents::Active(Component* c) {
-    if (auto* b = dynamic_cast<Behaviour*>(c)) return b->isActiveAndEnabled();
+    if (auto* b = c->AsBehaviour()) return b->isActiveAndEnabled();
     return c->gameObject() && c->gameObject()->activeInHierarchy();
 }
 

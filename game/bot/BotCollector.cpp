@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -57,12 +58,13 @@ BotCollector::Step BotCollector::Next(int frame) {
     if (open) return InSignInPanel(frame);
     openedAt_ = -1;
     if (frame - closedAt_ < kRestFrames) return {};
-    for (engine::Component* button : {static_cast<engine::Component*>(BtnSignInPanel::Instance.get()),
-                                      static_cast<engine::Component*>(BtnTaskPanel::Instance.get())}) {
+    // Each button with its red dot.
+    BtnSignInPanel* sign = BtnSignInPanel::Instance.get();
+    BtnTaskPanel* task = BtnTaskPanel::Instance.get();
+    const std::pair<engine::Component*, engine::GameObject*> badges[] = {
+        {sign, sign ? sign->go_Tips.get() : nullptr}, {task, task ? task->go_Tips.get() : nullptr}};
+    for (auto [button, dot] : badges) {
         if (!button || !button->gameObject()->activeInHierarchy()) continue;
-        engine::GameObject* dot = nullptr;
-        if (auto* b = dynamic_cast<BtnTaskPanel*>(button)) dot = b->go_Tips.get();
-        if (auto* b = dynamic_cast<BtnSignInPanel*>(button)) dot = b->go_Tips.get();
         if (dot && dot->activeSelf()) return {Step::Tap, ScreenOf(*button)};
     }
     return {};
