@@ -9,6 +9,7 @@
 #include "engine/core/Statics.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/base/GamePlayerPrefs.h"
+#include "game/base/KeyText.h"
 #include "game/rules/GameManager.h"
 #include "game/rules/PlayerLevelManager.h"
 #include "game/rules/Statistics.h"
@@ -149,7 +150,7 @@ void TaskProgress::ExpendAllProgress(TaskPageType page, TaskAchievementsType typ
 }
 
 bool TaskProgress::IsClaimed(TaskPageType page, std::string_view key) {
-    return GamePlayerPrefs::GetBool(EnumString(page) + std::string(key), false);
+    return GamePlayerPrefs::GetBool(KeyText().Add(EnumName(page)).Add(key), false);
 }
 
 void TaskProgress::SetClaimed(TaskPageType page, std::string_view key, bool claimed) {

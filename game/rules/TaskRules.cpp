@@ -40,7 +40,7 @@ const std::vector<AwardsData>& Boxes(TaskPageType page) {
 
 // A stored count below 0 cannot come from claiming; it reads as 0.
 int StoredCount(ArchivesType family, TaskPageType page) {
-    int value = Archives::GetArchiveCount(family, EnumString(page), 0);
+    int value = Archives::GetArchiveCount(family, EnumName(page), 0);
     return value < 0 ? 0 : value;
 }
 
@@ -150,7 +150,7 @@ void TaskRules::CheckResets() {
 }
 
 int TaskRules::AchievementLevel(TaskAchievementsType type) {
-    int level = Archives::GetArchiveCount(ArchivesType::TaskAchievementsLevel, EnumString(type), 1);
+    int level = Archives::GetArchiveCount(ArchivesType::TaskAchievementsLevel, EnumName(type), 1);
     return level < 1 ? 1 : level;
 }
 

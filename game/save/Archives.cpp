@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "game/base/GamePlayerPrefs.h"
+#include "game/base/KeyText.h"
 #include "game/save/ClampedInt.h"
 #include "game/services/AnalyseTools.h"
 
@@ -29,29 +30,10 @@ int ReadCount(std::string_view key, int defaultValue) {
     return GamePlayerPrefs::GetIntInRange(key, defaultValue, floor, std::numeric_limits<int>::max());
 }
 
-// A count's key, put together on the stack: counts are read many times a frame, and a key of a
-// new string each time cost more than the read.
-class CountKey {
-  public:
-    explicit CountKey(ArchivesType type) { Append(Archives::Count), Append(EnumName(type)); }
-    CountKey(ArchivesType type, std::string_view item) : CountKey(type) { Append("-"), Append(item); }
-    CountKey(const CountKey&) = delete;
-    CountKey& operator=(const CountKey&) = delete;
-    operator std::string_view() const { return long_.empty() ? std::string_view(short_, size_) : long_; }
-
-  private:
-    void Append(std::string_view part) {
-        if (long_.empty() && size_ + part.size() <= sizeof short_) {
-            std::copy(part.begin(), part.end(), short_ + size_);
-            size_ += part.size();
-            return;
-        }
-        if (long_.empty()) long_.assign(short_, size_);
-        long_ += part;
-    }
-    char short_[64];
-    size_t size_ = 0;
-    std::string long_;
+// A count's key: "family" or "family-item".
+struct CountKey : KeyText {
+    explicit CountKey(ArchivesType type) { Add(Archives::Count).Add(EnumName(type)); }
+    CountKey(ArchivesType type, std::string_view item) : CountKey(type) { Add("-").Add(item); }
 };
 
 void Report(ArchivesType type, AnalyticsParams parameters) {

@@ -1,5 +1,6 @@
 #include "game/services/DesktopAnalytics.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "engine/core/Clock.h"
@@ -85,6 +86,11 @@ std::string Dumped(const AnalyticsParams& value) {
     return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 std::string Quoted(const std::string& text) {
+    // Plain printable ASCII needs no escaping, and most names and times are that; the rest goes
+    // through the JSON writer.
+    if (std::all_of(text.begin(), text.end(),
+                    [](char c) { return c >= 0x20 && c < 0x7f && c != '"' && c != '\\'; }))
+        return '"' + text + '"';
     return Dumped(AnalyticsParams(text));
 }
 

@@ -125,4 +125,19 @@ TEST_F(AnalyseToolsTest, LinesAreOnFileAtOnceAndFollowTheTraceFileWhereverItMove
     EXPECT_EQ(second[0]["event"], "two");
 }
 
+TEST_F(AnalyseToolsTest, EventNamesReadBackFromTheTraceExactlyWhateverTheyHold) {
+    const std::vector<std::string> names = {"plain-name_1",
+                                            "say \"hi\"",
+                                            "back\\slash",
+                                            "two\nlines",
+                                            std::string("nul\0and\x1f", 8),
+                                            "del\x7f",
+                                            "完全消耗",
+                                            ""};
+    for (const std::string& name : names) grove::OrbAnalyticsCustom::AnalyticsCustom(name);
+    auto lines = AnalyticsLines(dataDir);
+    ASSERT_EQ(lines.size(), names.size());
+    for (size_t i = 0; i < names.size(); ++i) EXPECT_EQ(lines[i]["event"], names[i]) << i;
+}
+
 }  // namespace
