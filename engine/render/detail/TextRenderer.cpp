@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -33,7 +34,11 @@ struct FontSet {
     FontFile files[kFaceCount];
     // Each file's bytes, read once for all its sizes (FreeType reads a file by many small seeks
     // and reads); they outlive the fonts opened over them.
-    std::map<std::string, std::vector<uint8_t>> bytes;
+    struct Bytes {
+        std::unique_ptr<void, decltype(&SDL_free)> data{nullptr, &SDL_free};
+        size_t size = 0;
+    };
+    std::map<std::string, Bytes> bytes;
     std::map<std::pair<int, int>, TTF_Font*> open;
     ~FontSet() {
         for (auto& [key, font] : open)
@@ -109,16 +114,10 @@ TTF_Font* GetFont(int face, int size) {
     auto it = f.open.find(key);
     if (it != f.open.end()) return it->second;
     auto [bytes, added] = f.bytes.try_emplace(file.path);
-    if (added) {
-        size_t length = 0;
-        if (void* data = SDL_LoadFile(file.path.c_str(), &length)) {
-            bytes->second.assign(static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + length);
-            SDL_free(data);
-        }
-    }
-    SDL_RWops* rw = bytes->second.empty()
-                        ? nullptr
-                        : SDL_RWFromConstMem(bytes->second.data(), static_cast<int>(bytes->second.size()));
+    if (added) bytes->second.data.reset(SDL_LoadFile(file.path.c_str(), &bytes->second.size));
+    SDL_RWops* rw = bytes->second.data
+                        ? SDL_RWFromConstMem(bytes->second.data.get(), static_cast<int>(bytes->second.size))
+                        : nullptr;
     TTF_Font* font = rw ? TTF_OpenFontIndexRW(rw, 1, size, file.index) : nullptr;
     if (!font)
         Log::Warning("Text: cannot open " + file.path + ": " + TTF_GetError());
