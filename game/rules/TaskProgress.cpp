@@ -51,6 +51,11 @@ double ReadGold(const std::string& key) {
     return 0;
 }
 
+// Whether a task of the page was claimed: "<page><task>".
+struct ClaimKey : KeyText {
+    ClaimKey(TaskPageType page, std::string_view task) { Add(EnumName(page)).Add(task); }
+};
+
 void CountGold(TaskAchievementsType type, LargeNumberType currency, double amount) {
     if (currency == LargeNumberType::Gold) TaskProgress::AddTaskProgress(type, amount);
 }
@@ -150,11 +155,11 @@ void TaskProgress::ExpendAllProgress(TaskPageType page, TaskAchievementsType typ
 }
 
 bool TaskProgress::IsClaimed(TaskPageType page, std::string_view key) {
-    return GamePlayerPrefs::GetBool(KeyText().Add(EnumName(page)).Add(key), false);
+    return GamePlayerPrefs::GetBool(ClaimKey(page, key), false);
 }
 
 void TaskProgress::SetClaimed(TaskPageType page, std::string_view key, bool claimed) {
-    GamePlayerPrefs::SetBool(EnumString(page) + std::string(key), claimed);
+    GamePlayerPrefs::SetBool(ClaimKey(page, key), claimed);
 }
 
 ED_1Param<TaskPageType>& TaskProgress::ED_OnProgressChange() {

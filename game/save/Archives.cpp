@@ -53,10 +53,10 @@ std::map<std::string, ED_Void>& Archives::dic_OnValueChangeCallback() {
 }
 
 std::string Archives::Key(ArchivesType type) {
-    return Count + EnumString(type);
+    return std::string(std::string_view(CountKey(type)));
 }
 std::string Archives::Key(ArchivesType type, std::string_view key) {
-    return Key(type) + "-" + std::string(key);
+    return std::string(std::string_view(CountKey(type, key)));
 }
 
 bool Archives::IsHaveArchive(ArchivesType archivesType, std::string_view key) {

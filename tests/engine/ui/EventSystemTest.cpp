@@ -92,14 +92,15 @@ TEST_F(EventSystemTest, GroupsThatDoNotBlockRaycastsHideTheirSubtree) {
     auto* childGroup = child->gameObject()->AddComponent<engine::CanvasGroup>();
     MakeImage("Image", child, {0, 0}, {100, 100});
     StepFrames(1);
-    EXPECT_EQ(EventSystem::RaycastAll({270, 480}).size(), 1u);
+    auto hits = [] { return EventSystem::RaycastAll({270, 480}); };
+    EXPECT_EQ(hits().size(), 1u);
     group->blocksRaycasts = false;
-    EXPECT_EQ(EventSystem::RaycastAll({270, 480}).size(), 0u);
+    EXPECT_EQ(hits().size(), 0u);
     childGroup->ignoreParentGroups = true;
-    EXPECT_EQ(EventSystem::RaycastAll({270, 480}).size(), 1u);
+    EXPECT_EQ(hits().size(), 1u);
     // Alpha alone does not stop touches.
     childGroup->alpha = 0;
-    EXPECT_EQ(EventSystem::RaycastAll({270, 480}).size(), 1u);
+    EXPECT_EQ(hits().size(), 1u);
     // The last group below the blocking one is found too, and one that ignores its parents but
     // blocks nothing itself keeps its subtree hidden.
     childGroup->ignoreParentGroups = false;
@@ -108,12 +109,12 @@ TEST_F(EventSystemTest, GroupsThatDoNotBlockRaycastsHideTheirSubtree) {
     auto* lastGroup = last->gameObject()->AddComponent<engine::CanvasGroup>();
     MakeImage("LastImage", last, {0, 0}, {100, 100});
     StepFrames(1);
-    EXPECT_EQ(EventSystem::RaycastAll({270, 480}).size(), 0u);
+    EXPECT_EQ(hits().size(), 0u);
     lastGroup->ignoreParentGroups = true;
-    ASSERT_EQ(EventSystem::RaycastAll({270, 480}).size(), 1u);
-    EXPECT_EQ(EventSystem::RaycastAll({270, 480})[0].gameObject->name(), "LastImage");
+    ASSERT_EQ(hits().size(), 1u);
+    EXPECT_EQ(hits()[0].gameObject->name(), "LastImage");
     lastGroup->blocksRaycasts = false;
-    EXPECT_EQ(EventSystem::RaycastAll({270, 480}).size(), 0u);
+    EXPECT_EQ(hits().size(), 0u);
 }
 
 // What a touch hits is worked out from a kept picture of the canvases' trees; every kind of
