@@ -63,7 +63,7 @@ Clock::time_point Clock::FromLocal(int year, int month, int day, int hour, int m
 
 std::string Clock::Format(time_point t) {
     LocalTime l = ToLocal(t);
-    char buf[32];
+    char buf[80];  // room for any int in each field
     std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", l.year, l.month, l.day, l.hour, l.minute,
                   l.second);
     return buf;

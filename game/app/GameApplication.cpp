@@ -55,7 +55,9 @@ void GameApplication::OnDestroy() {
 
 engine::Coroutine GameApplication::DelayStartGame() {
     engine::Log::Info("DelayStartGame Start");
-    co_await engine::WaitUntil{[this] { return isInitFinish; }};
+    // Named, so that the lambda is not a temporary kept in the coroutine's frame.
+    engine::WaitUntil initialised{[this] { return isInitFinish; }};
+    co_await std::move(initialised);
     engine::Scene* active = engine::SceneManager::GetActiveScene();
     if (!StartupScene.empty() && active && active->name() == "Application")
         LoadingScene::GotoScene(StartupScene, "LoadingScene");

@@ -59,14 +59,16 @@ bool SolidFills::Fill(SDL_Renderer* renderer, const SDL_Rect& rect, SDL_Color c,
 }
 
 void SolidFills::EndFrame() {
-    if (frame_ % 30 == 0)
-        for (auto it = entries_.begin(); it != entries_.end();)
+    if (frame_ % 30 == 0) {
+        for (auto it = entries_.begin(); it != entries_.end();) {
             if (it->second.lastFrame + kKeepFrames < frame_) {
                 pixels_ -= static_cast<size_t>(it->second.w) * it->second.h;
                 it = entries_.erase(it);
             } else {
                 ++it;
             }
+        }
+    }
     ++frame_;
 }
 

@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <memory>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/MappedFile.h"
 #include "engine/core/Statics.h"
 #include "engine/core/Time.h"
 #include "engine/render/Painter.h"
@@ -32,13 +32,9 @@ struct FontSet {
     bool initialised = false;
     bool fontconfigUsed = false;
     FontFile files[kFaceCount];
-    // Each file's bytes, read once for all its sizes (FreeType reads a file by many small seeks
-    // and reads); they outlive the fonts opened over them.
-    struct Bytes {
-        std::unique_ptr<void, decltype(&SDL_free)> data{nullptr, &SDL_free};
-        size_t size = 0;
-    };
-    std::map<std::string, Bytes> bytes;
+    // Each file mapped once for all its sizes (FreeType reads a file by many small seeks and
+    // reads); the mappings outlive the fonts opened over them.
+    std::map<std::string, MappedFile> bytes;
     std::map<std::pair<int, int>, TTF_Font*> open;
     ~FontSet() {
         for (auto& [key, font] : open)
@@ -113,13 +109,12 @@ TTF_Font* GetFont(int face, int size) {
     auto key = std::make_pair(face, size);
     auto it = f.open.find(key);
     if (it != f.open.end()) return it->second;
-    auto [bytes, added] = f.bytes.try_emplace(file.path);
-    if (added) bytes->second.data.reset(SDL_LoadFile(file.path.c_str(), &bytes->second.size));
-    SDL_RWops* rw = bytes->second.data
-                        ? SDL_RWFromConstMem(bytes->second.data.get(), static_cast<int>(bytes->second.size))
-                        : nullptr;
+    const MappedFile& bytes = f.bytes.try_emplace(file.path, file.path).first->second;
+    SDL_RWops* rw = bytes ? SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())) : nullptr;
     TTF_Font* font = rw ? TTF_OpenFontIndexRW(rw, 1, size, file.index) : nullptr;
-    if (!font)
+    if (!bytes)
+        Log::Warning("Text: cannot read " + file.path);
+    else if (!font)
         Log::Warning("Text: cannot open " + file.path + ": " + TTF_GetError());
     else if (file.syntheticBold)
         TTF_SetFontStyle(font, TTF_STYLE_BOLD);

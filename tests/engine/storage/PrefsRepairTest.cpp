@@ -155,7 +155,9 @@ TEST_F(PrefsRepairTest, IndexDamageThatTheQuickCheckMissesIsFoundAndNeverCopiedI
     EXPECT_EQ(Pragma(File(), "SELECT count(*) FROM prefs WHERE key = 'PropCount-branch1'"), "1");
     for (int n = 1; n <= 3; ++n) {
         fs::path b = PrefsDatabase::BackupPath(File(), n);
-        if (fs::exists(b)) EXPECT_EQ(Pragma(b, "PRAGMA integrity_check"), "ok") << "backup " << n;
+        if (fs::exists(b)) {
+            EXPECT_EQ(Pragma(b, "PRAGMA integrity_check"), "ok") << "backup " << n;
+        }
     }
 }
 
