@@ -1,9 +1,6 @@
 #include "engine/render/Renderer.h"
 
-#include <png.h>
-
 #include <algorithm>
-#include <cstring>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -11,6 +8,7 @@
 #include "engine/loop/FrameLoop.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/PngFile.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/render/detail/TextRenderer.h"
@@ -169,23 +167,12 @@ SDL_Surface* Renderer::ReadPixels() const {
 
 bool Renderer::SaveScreenshot(const std::string& path) const {
     // The surface drawn into holds the frame already: no copy of it is needed.
-    const bool drawnInto = target_ && target_->format->format == SDL_PIXELFORMAT_ARGB8888 &&
-                           !SDL_GetRenderTarget(renderer_) && SDL_RenderFlush(renderer_) == 0;
+    const bool drawnInto = target_ && !SDL_GetRenderTarget(renderer_) && SDL_RenderFlush(renderer_) == 0;
     SDL_Surface* s = drawnInto ? target_ : ReadPixels();
     if (!s) return false;
-    // ARGB8888 words are B, G, R, A bytes in memory on the machines we build for.
-    static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN);
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(s->w);
-    image.height = static_cast<png_uint_32>(s->h);
-    image.format = PNG_FORMAT_BGRA;
-    // The default deflate effort takes several times as long for a file a percent smaller.
-    image.flags = PNG_IMAGE_FLAG_FAST;
-    bool ok = png_image_write_to_file(&image, path.c_str(), 0, s->pixels, s->pitch, nullptr) != 0;
-    if (!ok) Log::Error("Screenshot: cannot write " + path + ": " + image.message);
-    png_image_free(&image);
+    std::string why;
+    bool ok = WritePng(s, path, &why);
+    if (!ok) Log::Error("Screenshot: cannot write " + path + ": " + why);
     if (s != target_) SDL_FreeSurface(s);
     return ok;
 }

@@ -1,7 +1,5 @@
 #include "game/services/OrbApplication.h"
 
-#include <SDL_image.h>
-
 #include <ctime>
 
 #include "engine/audio/AudioListener.h"
@@ -10,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Statics.h"
 #include "engine/core/Time.h"
+#include "engine/render/PngFile.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -90,8 +89,9 @@ void OrbApplication::ChangeTapticImpact(bool enable) {
 
 std::string OrbApplication::WriteSharedImage(SDL_Surface* image) {
     std::string path = engine::DataFolder::Get().string() + kSharedImageFile;
-    if (!image || IMG_SavePNG(image, path.c_str()) != 0) {
-        engine::Log::Error("Share: cannot write " + path);
+    std::string why;
+    if (!engine::WritePng(image, path, &why)) {
+        engine::Log::Error("Share: cannot write " + path + ": " + why);
         return "";
     }
     return path;

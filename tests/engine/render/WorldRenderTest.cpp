@@ -1,7 +1,6 @@
-#include <SDL_image.h>
-
 #include <filesystem>
 
+#include "PngPixels.h"
 #include "RenderFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -297,16 +296,15 @@ TEST_F(WorldRenderTest, PngScreenshotIsWrittenAndReadable) {
     Draw();
     std::string path = (dataDir / "shot.png").string();
     ASSERT_TRUE(renderer->SaveScreenshot(path));
-    SDL_Surface* img = IMG_Load(path.c_str());
-    ASSERT_NE(img, nullptr) << IMG_GetError();
+    std::string why;
+    SDL_Surface* img = ReadPng(path, &why);
+    ASSERT_NE(img, nullptr) << why;
     EXPECT_EQ(img->w, 540);
     EXPECT_EQ(img->h, 960);
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(img, SDL_PIXELFORMAT_ARGB8888, 0);
-    uint32_t centre = static_cast<uint32_t*>(argb->pixels)[480 * argb->pitch / 4 + 270];
-    uint32_t corner = static_cast<uint32_t*>(argb->pixels)[5];
+    uint32_t centre = static_cast<uint32_t*>(img->pixels)[480 * img->pitch / 4 + 270];
+    uint32_t corner = static_cast<uint32_t*>(img->pixels)[5];
     EXPECT_EQ(centre & 0xFFFFFF, 0xFF0000u);
     EXPECT_EQ(corner & 0xFFFFFF, 0x000000u);
-    SDL_FreeSurface(argb);
     SDL_FreeSurface(img);
     EXPECT_FALSE(renderer->SaveScreenshot((dataDir / "missing-dir" / "shot.png").string()));
 }
