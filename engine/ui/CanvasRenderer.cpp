@@ -92,7 +92,7 @@ struct Plan {
                                ? static_cast<size_t>(nodes[static_cast<size_t>(n.end)].firstGroup)
                                : groups.size();
         for (size_t k = static_cast<size_t>(n.firstGroup + n.groupCount); k < end; ++k)
-            if (groups[k]->ignoreParentGroups) return true;
+            if (groups[k]->ignoreParentGroups()) return true;
         return false;
     }
 
@@ -131,13 +131,13 @@ struct Plan {
 WalkState Apply(const Plan& plan, const Plan::Node& n, WalkState st) {
     for (int k = n.firstGroup; k < n.firstGroup + n.groupCount; ++k) {
         const CanvasGroup* group = plan.groups[static_cast<size_t>(k)];
-        if (group->ignoreParentGroups) {
+        if (group->ignoreParentGroups()) {
             st.alpha = group->alpha;
-            st.interactable = group->interactable;
+            st.interactable = group->interactable();
             st.blocksRaycasts = group->blocksRaycasts;
         } else {
             st.alpha *= group->alpha;
-            st.interactable = st.interactable && group->interactable;
+            st.interactable = st.interactable && group->interactable();
             st.blocksRaycasts = st.blocksRaycasts && group->blocksRaycasts;
         }
     }

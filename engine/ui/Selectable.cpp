@@ -17,6 +17,17 @@ void Selectable::Awake() {
     UpdateVisual();
 }
 
+void Selectable::OnEnable() {
+    UpdateVisual();
+}
+
+void Selectable::LateUpdate() {
+    // The pointer's and the selection's events update the tint as they come; only the groups
+    // above can change what it should be without telling this selectable.
+    if (gatesShown_ == CanvasGroup::gateChanges() && groupsReparents_ == Transform::reparentCount()) return;
+    UpdateVisual();
+}
+
 void Selectable::SetInteractable(bool on) {
     interactable_ = on;
     if (!on) pointerDown_ = false;
@@ -41,8 +52,8 @@ bool Selectable::IsInteractable() const {
     }
     for (const CanvasGroup* group : groupsAbove_) {
         if (!group->enabled()) continue;
-        if (!group->interactable) return false;
-        if (group->ignoreParentGroups) return true;
+        if (!group->interactable()) return false;
+        if (group->ignoreParentGroups()) return true;
     }
     return true;
 }
@@ -58,6 +69,7 @@ void Selectable::UpdateVisual() {
     float m = colors.colorMultiplier;
     g->SetTint(
         {std::min(1.0f, c.r * m), std::min(1.0f, c.g * m), std::min(1.0f, c.b * m), std::min(1.0f, c.a * m)});
+    gatesShown_ = CanvasGroup::gateChanges();
 }
 
 void Selectable::OnDisable() {

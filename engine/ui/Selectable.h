@@ -44,7 +44,8 @@ class Selectable : public Behaviour,
 
     void Awake() override;
     void OnDisable() override;
-    void LateUpdate() override { UpdateVisual(); }
+    void OnEnable() override;
+    void LateUpdate() override;
     void OnPointerDown(PointerEventData& data) override;
     void OnPointerUp(PointerEventData& data) override;
     void OnPointerEnter(PointerEventData& data) override;
@@ -72,6 +73,8 @@ class Selectable : public Behaviour,
     // each time).
     mutable std::vector<CanvasGroup*> groupsAbove_;
     mutable unsigned long long groupsReparents_ = ~0ull, groupsLifetimes_ = ~0ull;
+    // The groups' gate count when the tint was last worked out.
+    unsigned long long gatesShown_ = ~0ull;
 };
 
 // A button: a tap (press and release on it without dragging away) runs its onClick listeners.

@@ -36,7 +36,7 @@ void BtnSetting::OnDestroy() {
 
 void BtnSetting::SetTouchable(bool on) {
     if (engine::CanvasGroup* group = s_CanvasGroup.get()) {
-        group->interactable = on;
+        group->SetInteractable(on);
         group->blocksRaycasts = on;
     }
 }

@@ -42,7 +42,7 @@ TEST_F(CanvasRenderTest, NestedGroupAlphasMultiplyUnlessIgnoringParents) {
     StepFrames(1);
     Draw();
     EXPECT_NEAR(Pixel(270, 480).r, 64, 3);
-    inner->ignoreParentGroups = true;
+    inner->SetIgnoreParentGroups(true);
     Draw();
     EXPECT_NEAR(Pixel(270, 480).r, 128, 3);
 }

@@ -96,21 +96,21 @@ TEST_F(EventSystemTest, GroupsThatDoNotBlockRaycastsHideTheirSubtree) {
     EXPECT_EQ(hits().size(), 1u);
     group->blocksRaycasts = false;
     EXPECT_EQ(hits().size(), 0u);
-    childGroup->ignoreParentGroups = true;
+    childGroup->SetIgnoreParentGroups(true);
     EXPECT_EQ(hits().size(), 1u);
     // Alpha alone does not stop touches.
     childGroup->alpha = 0;
     EXPECT_EQ(hits().size(), 1u);
     // The last group below the blocking one is found too, and one that ignores its parents but
     // blocks nothing itself keeps its subtree hidden.
-    childGroup->ignoreParentGroups = false;
+    childGroup->SetIgnoreParentGroups(false);
     auto* last = MakeRect("Last", panel, {0, 0}, {400, 400});
     MakeImage("Plain", panel, {0, 0}, {100, 100});
     auto* lastGroup = last->gameObject()->AddComponent<engine::CanvasGroup>();
     MakeImage("LastImage", last, {0, 0}, {100, 100});
     StepFrames(1);
     EXPECT_EQ(hits().size(), 0u);
-    lastGroup->ignoreParentGroups = true;
+    lastGroup->SetIgnoreParentGroups(true);
     ASSERT_EQ(hits().size(), 1u);
     EXPECT_EQ(hits()[0].gameObject->name(), "LastImage");
     lastGroup->blocksRaycasts = false;
@@ -274,15 +274,15 @@ TEST_F(EventSystemTest, ButtonsIgnoreTapsWhenNotInteractable) {
     PointerTap({270, 480});
     EXPECT_EQ(clicks, 0);
     b->SetInteractable(true);
-    canvas->gameObject()->AddComponent<engine::CanvasGroup>()->interactable = false;
+    canvas->gameObject()->AddComponent<engine::CanvasGroup>()->SetInteractable(false);
     PointerTap({270, 480});
     EXPECT_EQ(clicks, 0);
-    canvas->gameObject()->GetComponent<engine::CanvasGroup>()->interactable = true;
+    canvas->gameObject()->GetComponent<engine::CanvasGroup>()->SetInteractable(true);
     PointerTap({270, 480});
     EXPECT_EQ(clicks, 1);
     // Groups that come, go or are switched off after the button last looked still count.
     auto* panel = MakeRect("Panel", canvas->transform(), {0, 0}, {400, 400});
-    panel->gameObject()->AddComponent<engine::CanvasGroup>()->interactable = false;
+    panel->gameObject()->AddComponent<engine::CanvasGroup>()->SetInteractable(false);
     b->transform()->SetParent(panel, true);
     EXPECT_FALSE(b->IsInteractable());
     panel->gameObject()->GetComponent<engine::CanvasGroup>()->SetEnabled(false);
@@ -292,17 +292,58 @@ TEST_F(EventSystemTest, ButtonsIgnoreTapsWhenNotInteractable) {
     panel->gameObject()->GetComponent<engine::CanvasGroup>()->SetEnabled(false);
     EXPECT_TRUE(b->IsInteractable());
     auto* inner = b->gameObject()->AddComponent<engine::CanvasGroup>();
-    inner->interactable = false;
+    inner->SetInteractable(false);
     EXPECT_FALSE(b->IsInteractable());
     engine::DestroyImmediate(inner);
     EXPECT_TRUE(b->IsInteractable());
     // So does a group on a plain object inside the canvas.
     auto* holder = engine::GameObject::Create("Holder", canvas->transform());
-    holder->AddComponent<engine::CanvasGroup>()->interactable = false;
+    holder->AddComponent<engine::CanvasGroup>()->SetInteractable(false);
     b->transform()->SetParent(holder->transform(), true);
     EXPECT_FALSE(b->IsInteractable());
     engine::DestroyImmediate(holder->GetComponent<engine::CanvasGroup>());
     EXPECT_TRUE(b->IsInteractable());
+}
+
+// A button's tint follows the groups above it from one frame to the next, though no event
+// reaches the button when a group changes.
+TEST_F(EventSystemTest, TheTintFollowsTheGroupsAboveWithoutAnEvent) {
+    int clicks = 0;
+    Button* b = MakeButton("Button", canvas->transform(), {0, 0}, {200, 200}, &clicks);
+    auto* img = b->gameObject()->GetComponent<Image>();
+    auto* panel = MakeRect("Panel", canvas->transform(), {0, 0}, {400, 400});
+    auto* outer = canvas->gameObject()->AddComponent<engine::CanvasGroup>();
+    auto* inner = panel->gameObject()->AddComponent<engine::CanvasGroup>();
+    StepFrames(1);
+    ASSERT_EQ(img->tint(), b->colors.normalColor);
+    const struct {
+        const char* step;
+        std::function<void()> act;
+        bool usable;
+    } steps[] = {
+        {"outer off", [&] { outer->SetInteractable(false); }, false},
+        {"outer on", [&] { outer->SetInteractable(true); }, true},
+        {"a closed panel beside it", [&] { inner->SetInteractable(false); }, true},
+        {"moved under the closed panel", [&] { b->transform()->SetParent(panel, true); }, false},
+        {"the panel ignores the outer group",
+         [&] {
+             inner->SetInteractable(true);
+             outer->SetInteractable(false);
+             inner->SetIgnoreParentGroups(true);
+         },
+         true},
+        {"it listens again", [&] { inner->SetIgnoreParentGroups(false); }, false},
+        {"the outer group switched off", [&] { outer->SetEnabled(false); }, true},
+        {"and on", [&] { outer->SetEnabled(true); }, false},
+        {"the outer group gone", [&] { engine::DestroyImmediate(outer); }, true},
+        {"a closed group added on the button",
+         [&] { b->gameObject()->AddComponent<engine::CanvasGroup>()->SetInteractable(false); }, false},
+    };
+    for (const auto& s : steps) {
+        s.act();
+        StepFrames(1);
+        EXPECT_EQ(img->tint(), s.usable ? b->colors.normalColor : b->colors.disabledColor) << s.step;
+    }
 }
 
 TEST_F(EventSystemTest, PressedTintAppliesWhileHeldAndButtonsCanShareTheirListeners) {

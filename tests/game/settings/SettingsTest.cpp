@@ -145,12 +145,12 @@ TEST_F(SettingsTest, EachOpeningOfTheColumnIsCountedAndAFoldedColumnTakesNoTouch
     AdvanceSeconds(0.3);
     EXPECT_FLOAT_EQ(group->alpha, 1);
     EXPECT_FLOAT_EQ(layout->spacing, BtnSetting::kOpenSpacing);
-    EXPECT_TRUE(group->interactable && group->blocksRaycasts);
+    EXPECT_TRUE(group->interactable() && group->blocksRaycasts);
     click->onClick().Invoke();  // close
     AdvanceSeconds(0.35);
     EXPECT_FLOAT_EQ(group->alpha, 0);
     EXPECT_FLOAT_EQ(layout->spacing, BtnSetting::kClosedSpacing);
-    EXPECT_FALSE(group->interactable || group->blocksRaycasts);
+    EXPECT_FALSE(group->interactable() || group->blocksRaycasts);
     click->onClick().Invoke();  // open again
 
     int openings = 0;
