@@ -61,6 +61,9 @@ void ReportLatency(benchmark::State& state, std::vector<double>& micros) {
     state.counters["median_us"] = micros[micros.size() / 2];
     state.counters["p99_us"] = micros[micros.size() * 99 / 100];
     state.counters["max_us"] = micros.back();
+    // How many calls took over a millisecond: the dropped frames they could cost.
+    state.counters["over_1ms"] =
+        static_cast<double>(micros.end() - std::upper_bound(micros.begin(), micros.end(), 1000.0));
 }
 
 void BM_CommittedIntWrite(benchmark::State& state) {
@@ -180,7 +183,8 @@ BENCHMARK(BM_GoldChange)->MinTime(2.0)->UseRealTime();
 // committed with the frame's other writes when the frame ends (the figure includes that commit).
 // The argument is the pause between frames in microseconds: none as in the bot's headless runs,
 // or some, as a windowed game waits for the display. The worst case is a commit that waits while
-// the worker copies the end of the log.
+// the worker copies the end of the log, or, with no pause, one that finds the log at its most and
+// waits for a whole sync.
 void BM_GoldChangeInFrame(benchmark::State& state) {
     Store store;
     grove::CurrencyLargeNumber* gold = GoldCounter();

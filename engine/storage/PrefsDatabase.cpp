@@ -201,11 +201,25 @@ PrefsDatabase::~PrefsDatabase() {
 }
 
 // Log pages after which a commit asks the worker for a checkpoint at once, without waiting for
-// the interval, and waits for the worker's catch-up with the log, so that steady writes cannot
-// grow the log without end (SQLite's own automatic checkpoint would sync inside the game's
-// write). A shorter log is left to grow: the next sync's catch-up most likely finds no write in
-// its way, and a frame's commit never waits on the disk.
+// the interval, and waits a little for the worker's catch-up with the log, so that the log can
+// start over (SQLite's own automatic checkpoint would sync inside the game's write). A shorter
+// log is left to grow: the next sync's catch-up most likely finds no write in its way, and a
+// frame's commit never waits on the disk. Where the disk is too slow for a catch-up to end in
+// that little time, kMostLogPages bounds the log.
 constexpr int kCheckpointPages = 1000;
+static_assert(PrefsDatabase::kMostLogPages > kCheckpointPages);
+
+void PrefsDatabase::KeepLogBounded() {
+    if (!sync_ || logPages_ < kCheckpointPages) return;
+    if (logPages_ < kMostLogPages) {
+        sync_->WaitForCatchUp();
+        return;
+    }
+    // Nothing is written meanwhile, so the worker folds the whole log and the next commit starts
+    // it over.
+    sync_->Request(true);
+    sync_->Wait();
+}
 
 void PrefsDatabase::StartBackgroundSync(const fs::path& file, std::chrono::milliseconds interval) {
     sync_ = std::make_unique<BackgroundSync>(file, interval);
@@ -718,7 +732,7 @@ void PrefsDatabase::BeforeCommit(std::function<void()> before) {
 
 bool PrefsDatabase::WriteHeld() {
     if (held_.empty() && !heldDeleteAll_) return true;
-    if (sync_ && logPages_ >= kCheckpointPages) sync_->WaitForCatchUp();
+    KeepLogBounded();
     if (readOnly_) {
         held_.clear();
         heldDeleteAll_ = false;
@@ -833,6 +847,7 @@ bool PrefsDatabase::Store(std::string_view key, const std::optional<PrefValue>& 
             held_.emplace(std::string(key), value);
         return true;
     }
+    KeepLogBounded();
     bool written = value ? WriteRow(key, *value) : DeleteRow(key);
     if (!written) WriteFailed(value ? "write" : "delete", key);
     Settle(key, value, written);

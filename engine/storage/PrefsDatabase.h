@@ -67,6 +67,10 @@ class PrefsDatabase {
         std::chrono::milliseconds syncInterval{2000};
     };
 
+    // The most pages the log holds under steady writes: a commit that finds it this long waits
+    // for the worker to fold it into the file, so that it starts over.
+    static constexpr int kMostLogPages = 4000;
+
     // Opens or creates the store at `file`. A file that fails its check, or that holds no saved
     // game while a sound backup does, is moved aside (never deleted); a fresh store then starts
     // from the newest sound backup plus every row that can still be read from the damaged file.
@@ -198,6 +202,8 @@ class PrefsDatabase {
     void WriteFailed(std::string_view what, std::string_view key);
     void WriteWorked();
     void StartBackgroundSync(const std::filesystem::path& file, std::chrono::milliseconds interval);
+    // Before a commit: holds it while the worker catches up with a long log.
+    void KeepLogBounded();
 
     sqlite3* db_ = nullptr;
     sqlite3_stmt* put_ = nullptr;

@@ -105,6 +105,30 @@ TEST_F(PlayerPrefsTest, EveryWriteIsCommittedBeforeItReturns) {
     sqlite3_close(other);
 }
 
+// Steady writes, in frames or one by one, never grow the log past its bound, however slow the
+// disk is to sync. A log that started over keeps the length it reached, so its file's size is the
+// longest it ever was.
+TEST_F(PlayerPrefsTest, SteadyWritesKeepTheLogBounded) {
+    const uintmax_t mostBytes = (PrefsDatabase::kMostLogPages + 64) * uintmax_t{4096 + 24} + 32;
+    for (bool framed : {false, true}) {
+        ASSERT_TRUE(PlayerPrefs::Open(dataDir));
+        for (int i = 0; i < 3 * PrefsDatabase::kMostLogPages; ++i) {
+            if (framed) {
+                PlayerPrefs::Transaction frame;
+                PlayerPrefs::SetInt("gold", i);
+            } else {
+                PlayerPrefs::SetInt("gold", i);
+            }
+        }
+        EXPECT_LE(fs::file_size(File().string() + "-wal"), mostBytes)
+            << (framed ? "in frames" : "one by one");
+        PlayerPrefs::Close();
+        ASSERT_TRUE(PlayerPrefs::Open(dataDir));
+        EXPECT_EQ(PlayerPrefs::GetInt("gold"), 3 * PrefsDatabase::kMostLogPages - 1);
+        PlayerPrefs::Close();
+    }
+}
+
 TEST_F(PlayerPrefsTest, SaveFoldsTheLogIntoTheFileOnAWorker) {
     ASSERT_TRUE(PlayerPrefs::Open(dataDir));
     auto before = fs::file_size(File());
