@@ -25,6 +25,7 @@ void Toggle::SetGroup(ToggleGroup* g) {
 }
 
 void Toggle::OnEnable() {
+    Selectable::OnEnable();
     if (ToggleGroup* g = group_.get()) g->RegisterToggle(this);
     ShowGraphic();
 }

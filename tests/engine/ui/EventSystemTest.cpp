@@ -305,44 +305,55 @@ TEST_F(EventSystemTest, ButtonsIgnoreTapsWhenNotInteractable) {
     EXPECT_TRUE(b->IsInteractable());
 }
 
-// A button's tint follows the groups above it from one frame to the next, though no event
-// reaches the button when a group changes.
+// A button's or a toggle's tint follows the groups above it from one frame to the next, though no
+// event reaches it when a group changes.
 TEST_F(EventSystemTest, TheTintFollowsTheGroupsAboveWithoutAnEvent) {
-    int clicks = 0;
-    Button* b = MakeButton("Button", canvas->transform(), {0, 0}, {200, 200}, &clicks);
-    auto* img = b->gameObject()->GetComponent<Image>();
-    auto* panel = MakeRect("Panel", canvas->transform(), {0, 0}, {400, 400});
-    auto* outer = canvas->gameObject()->AddComponent<engine::CanvasGroup>();
-    auto* inner = panel->gameObject()->AddComponent<engine::CanvasGroup>();
-    StepFrames(1);
-    ASSERT_EQ(img->tint(), b->colors.normalColor);
-    const struct {
-        const char* step;
-        std::function<void()> act;
-        bool usable;
-    } steps[] = {
-        {"outer off", [&] { outer->SetInteractable(false); }, false},
-        {"outer on", [&] { outer->SetInteractable(true); }, true},
-        {"a closed panel beside it", [&] { inner->SetInteractable(false); }, true},
-        {"moved under the closed panel", [&] { b->transform()->SetParent(panel, true); }, false},
-        {"the panel ignores the outer group",
-         [&] {
-             inner->SetInteractable(true);
-             outer->SetInteractable(false);
-             inner->SetIgnoreParentGroups(true);
-         },
-         true},
-        {"it listens again", [&] { inner->SetIgnoreParentGroups(false); }, false},
-        {"the outer group switched off", [&] { outer->SetEnabled(false); }, true},
-        {"and on", [&] { outer->SetEnabled(true); }, false},
-        {"the outer group gone", [&] { engine::DestroyImmediate(outer); }, true},
-        {"a closed group added on the button",
-         [&] { b->gameObject()->AddComponent<engine::CanvasGroup>()->SetInteractable(false); }, false},
-    };
-    for (const auto& s : steps) {
-        s.act();
+    for (bool toggle : {false, true}) {
+        SCOPED_TRACE(toggle ? "toggle" : "button");
+        Image* img = MakeImage("Selectable", canvas->transform(), {0, 0}, {200, 200});
+        engine::Selectable* b =
+            toggle ? static_cast<engine::Selectable*>(img->gameObject()->AddComponent<engine::Toggle>())
+                   : img->gameObject()->AddComponent<Button>();
+        auto* panel = MakeRect("Panel", canvas->transform(), {0, 0}, {400, 400});
+        auto* outer = canvas->gameObject()->AddComponent<engine::CanvasGroup>();
+        auto* inner = panel->gameObject()->AddComponent<engine::CanvasGroup>();
         StepFrames(1);
-        EXPECT_EQ(img->tint(), s.usable ? b->colors.normalColor : b->colors.disabledColor) << s.step;
+        ASSERT_EQ(img->tint(), b->colors.normalColor);
+        const struct {
+            const char* step;
+            std::function<void()> act;
+            bool usable;
+        } steps[] = {
+            {"outer off", [&] { outer->SetInteractable(false); }, false},
+            {"outer on", [&] { outer->SetInteractable(true); }, true},
+            {"a closed panel beside it", [&] { inner->SetInteractable(false); }, true},
+            {"moved under the closed panel", [&] { b->transform()->SetParent(panel, true); }, false},
+            {"the panel ignores the outer group",
+             [&] {
+                 inner->SetInteractable(true);
+                 outer->SetInteractable(false);
+                 inner->SetIgnoreParentGroups(true);
+             },
+             true},
+            {"it listens again", [&] { inner->SetIgnoreParentGroups(false); }, false},
+            {"switched off and on again",
+             [&] {
+                 b->gameObject()->SetActive(false);
+                 b->gameObject()->SetActive(true);
+             },
+             false},
+            {"the outer group switched off", [&] { outer->SetEnabled(false); }, true},
+            {"and on", [&] { outer->SetEnabled(true); }, false},
+            {"the outer group gone", [&] { engine::DestroyImmediate(outer); }, true},
+            {"a closed group added on it",
+             [&] { b->gameObject()->AddComponent<engine::CanvasGroup>()->SetInteractable(false); }, false},
+        };
+        for (const auto& s : steps) {
+            s.act();
+            StepFrames(1);
+            EXPECT_EQ(img->tint(), s.usable ? b->colors.normalColor : b->colors.disabledColor) << s.step;
+        }
+        engine::DestroyImmediate(panel->gameObject());
     }
 }
 
