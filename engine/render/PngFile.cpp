@@ -29,7 +29,7 @@ bool WritePng(SDL_Surface* surface, const std::string& path, std::string* error)
     // The default deflate effort takes several times as long for a file a percent smaller.
     image.flags = PNG_IMAGE_FLAG_FAST;
     bool ok = png_image_write_to_file(&image, path.c_str(), 0, argb->pixels, argb->pitch, nullptr) != 0;
-    if (!ok) fail(image.message);
+    if (!ok && error) *error = image.message;
     png_image_free(&image);
     if (SDL_MUSTLOCK(argb)) SDL_UnlockSurface(argb);
     if (argb != surface) SDL_FreeSurface(argb);

@@ -732,12 +732,12 @@ void PrefsDatabase::BeforeCommit(std::function<void()> before) {
 
 bool PrefsDatabase::WriteHeld() {
     if (held_.empty() && !heldDeleteAll_) return true;
-    KeepLogBounded();
     if (readOnly_) {
         held_.clear();
         heldDeleteAll_ = false;
         return true;
     }
+    KeepLogBounded();
     // Prepared once: a write a frame would otherwise parse both statements every time.
     bool ok = Run(begin_);
     if (ok && heldDeleteAll_) ok = Run(deleteAll_);
